@@ -1,0 +1,25 @@
+// An experiment as UTF-8 text, one record a line. docs/formats.md gives the layout.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "model/experiment.h"
+
+namespace ferrowen {
+
+// Why a text or a file is refused. what() is a sentence for the user, in UTF-8.
+class FileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+inline constexpr std::size_t max_text_size = std::size_t{16} << 20;
+
+std::string WriteExperimentText(const Experiment& experiment);
+
+// Gives the whole experiment or throws a FileError that says what is wrong, and on which line.
+Experiment ReadExperimentText(std::string_view text);
+
+}  // namespace ferrowen

@@ -1,0 +1,45 @@
+// Rounding and the text forms of numbers.
+#include "model/numbers.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace ferrowen {
+namespace {
+
+template <typename Number>
+std::optional<Number> ParseWhole(std::string_view text) {
+  Number value{};
+  const char* const end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+double RoundToWhole(double value) { return std::round(value + std::copysign(1e-12, value)); }
+
+std::string NumberText(double value) {
+  constexpr int significant_digits = 13;
+  constexpr std::size_t exponent_length = std::string_view("e+000").size();
+
+  std::array<char, 32> buffer;
+  const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                     std::chars_format::general, significant_digits);
+  std::string text(buffer.data(), written.ptr);
+  if (const std::size_t e = text.find('e'); e != std::string::npos) {
+    text.insert(e + 2, exponent_length - (text.size() - e), '0');
+  }
+  return text;
+}
+
+std::optional<int> ParseInteger(std::string_view text) { return ParseWhole<int>(text); }
+
+std::optional<double> ParseNumber(std::string_view text) {
+  const std::optional<double> value = ParseWhole<double>(text);
+  return value && std::isfinite(*value) ? value : std::nullopt;
+}
+
+}  // namespace ferrowen

@@ -1,0 +1,28 @@
+// How numbers are compared, rounded, shown and read. Nothing here depends on the locale.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ferrowen {
+
+// A value within the tolerance of a bound counts as lying on it.
+inline constexpr double tolerance = 1e-7;
+
+constexpr bool IsAbove(double a, double b) { return a - b > tolerance; }
+constexpr bool IsBelow(double a, double b) { return a - b < -tolerance; }
+
+// The nearest whole number. Halves go away from zero, also when rounding noise has left them a
+// hair short.
+double RoundToWhole(double value);
+
+// A number as the user sees it: at most 13 significant digits, no trailing zeros, and three digits
+// in an exponent (1.5e-005).
+std::string NumberText(double value);
+
+// Each accepts only a text that is one finite number and nothing else.
+std::optional<int> ParseInteger(std::string_view text);
+std::optional<double> ParseNumber(std::string_view text);
+
+}  // namespace ferrowen
