@@ -1,0 +1,71 @@
+// Looking around a terminal, measuring members, and making a block.
+#include "schematic/derive/members.h"
+
+#include <algorithm>
+
+#include "schematic/blocks/terminals.h"
+
+namespace ferrowen {
+
+bool AreJoined(const NodeLists& nodes, TerminalId a, TerminalId b) {
+  return nodes.NodeOf(a) == nodes.NodeOf(b);
+}
+
+bool IsFree(const NodeLists& nodes, TerminalId terminal) { return nodes.NodeSize(terminal) == 1; }
+
+std::optional<TerminalId> SoleNeighbour(const NodeLists& nodes, TerminalId terminal) {
+  const NodeList& node = nodes[*nodes.NodeOf(terminal)];
+  if (node.size() != 2) return std::nullopt;
+  return node[0] == terminal ? node[1] : node[0];
+}
+
+std::optional<TerminalId> PlainNeighbour(const NodeLists& nodes, const BlockTable& blocks,
+                                         TerminalId terminal) {
+  const std::optional<TerminalId> neighbour = SoleNeighbour(nodes, terminal);
+  return neighbour && IsPlainEnd(*neighbour, blocks) ? neighbour : std::nullopt;
+}
+
+bool AreDifferentElements(const Members& members) {
+  return std::ranges::all_of(members, [&](TerminalId member) {
+    return std::ranges::count(members, TerminalOwner(member), TerminalOwner) == 1;
+  });
+}
+
+Units UnitsOf(const BlockTable& blocks, std::optional<TerminalId> member) {
+  if (!member) return {};
+  return {blocks.BlockWidth(TerminalOwner(*member)), blocks.BlockHeight(TerminalOwner(*member))};
+}
+
+Units InARow(const BlockTable& blocks, const Members& members) {
+  Units row;
+  for (const TerminalId member : members) {
+    const Units size = UnitsOf(blocks, member);
+    row = {row.width + size.width, std::max(row.height, size.height)};
+  }
+  return row;
+}
+
+Units InAColumn(const BlockTable& blocks, const Members& members) {
+  Units column;
+  for (const TerminalId member : members) {
+    const Units size = UnitsOf(blocks, member);
+    column = {std::max(column.width, size.width), column.height + size.height};
+  }
+  return column;
+}
+
+void MakeBlock(NodeLists& nodes, BlockTable& blocks, const Composition& composition, Units size,
+               std::initializer_list<TerminalId> ends, Side side) {
+  const ElementName block = blocks.Add({.width_units = size.width,
+                                        .height_units = size.height,
+                                        .composition = composition,
+                                        .sides = {side}});
+  static constexpr Mark marks[] = {Mark::Pos, Mark::Neg, Mark::Hollow, Mark::Slider, Mark::Solid};
+  const Mark* next_mark = std::ranges::find(marks, ends.size() == 3 ? Mark::Hollow : Mark::Pos);
+  for (const TerminalId end : ends) nodes.ReplaceNodeItems({{end, {block, *next_mark++}}});
+  for (const TerminalId member : composition.members) {
+    for (const Mark mark : marks) nodes.Remove({TerminalOwner(member), mark});
+  }
+}
+
+}  // namespace ferrowen
