@@ -45,8 +45,8 @@ class Match {
 
  private:
   const Lead& LeadOf(Post post) const {
-    const auto mark = static_cast<std::size_t>(pattern_.turn.MarkOf(post));
-    return (*pair_[pattern_.turn.ElementOf(post)])[mark - static_cast<std::size_t>(Mark::Hollow)];
+    const Turn& turn = pattern_.turn;
+    return (*pair_[turn.ElementOf(post)])[PlaceOf(turn.MarkOf(post))];
   }
 
   bool TakesNeighbour(Post post) const { return pattern_.shape.neighbours.Has(post); }

@@ -8,6 +8,11 @@
 
 namespace ferrowen::pairs {
 
+// 0, 1 and 2 for ○, ◎ and ●.
+constexpr std::size_t PlaceOf(Mark mark) {
+  return static_cast<std::size_t>(mark) - static_cast<std::size_t>(Mark::Hollow);
+}
+
 // How a shape is laid over an ordered pair of elements.
 struct Turn {
   std::array<Side, 2> sides;  // on which X and Y have their ○
