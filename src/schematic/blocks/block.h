@@ -32,6 +32,10 @@ enum class Side { Left, Right };
 
 constexpr Side OppositeSide(Side side) { return side == Side::Left ? Side::Right : Side::Left; }
 
+// The fixed ends of a three-terminal element that is drawn with this side.
+constexpr Mark LeftFixedEnd(Side side) { return side == Side::Left ? Mark::Hollow : Mark::Solid; }
+constexpr Mark RightFixedEnd(Side side) { return LeftFixedEnd(OppositeSide(side)); }
+
 // Each member is named by one of its terminals, which tells how it is turned. The members of the
 // pseudo source are its switches and the source from left to right, each by its left end.
 struct Composition {

@@ -1,13 +1,12 @@
 // The reduction loop, and what is made of the graph that it leaves.
 #include "schematic/derive/derive.h"
 
-#include <algorithm>
 #include <map>
 
-#include "schematic/blocks/terminals.h"
 #include "schematic/derive/members.h"
 #include "schematic/derive/rules.h"
 #include "schematic/derive/working_graph.h"
+#include "schematic/pairs/pair_patterns.h"
 
 namespace ferrowen {
 namespace {
@@ -15,8 +14,15 @@ namespace {
 using Rule = bool (*)(NodeLists&, BlockTable&);
 
 constexpr Rule rules[] = {
-    MergeSeries,   MergeParallel,    MergeParallelThreeTerminal,   ApplySingleThreeTerminalPatterns,
-    MergeSelfLoop, MergeDanglingFan, MergeDanglingAtThreeTerminal, ExtendDanglingBlocks,
+    MergeSeries,
+    MergeParallel,
+    MergeParallelThreeTerminal,
+    ApplySingleThreeTerminalPatterns,
+    ApplyThreeTerminalPairPatterns,
+    MergeSelfLoop,
+    MergeDanglingFan,
+    MergeDanglingAtThreeTerminal,
+    ExtendDanglingBlocks,
 };
 
 bool ApplyRules(NodeLists& nodes, BlockTable& blocks) {

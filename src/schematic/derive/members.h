@@ -25,10 +25,6 @@ std::optional<TerminalId> PlainNeighbour(const NodeLists& nodes, const BlockTabl
 
 bool AreDifferentElements(const Members& members);
 
-// The fixed end that a three-terminal element has on the left when it is drawn with this side.
-constexpr Mark LeftFixedEnd(Side side) { return side == Side::Left ? Mark::Hollow : Mark::Solid; }
-constexpr Mark RightFixedEnd(Side side) { return LeftFixedEnd(OppositeSide(side)); }
-
 // A size in grid units.
 struct Units {
   double width = 0;

@@ -24,7 +24,7 @@ struct DiagramLine {
 };
 
 struct DiagramSymbol {
-  TerminalId ref;  // of a two-terminal component, the terminal on the left
+  TerminalId ref;  // the terminal on the left
   Point centre;
   bool slider_below = false;
   std::optional<RheostatMode> mode;

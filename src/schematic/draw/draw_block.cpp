@@ -63,7 +63,8 @@ void MarkContacts(Sheet& sheet, TerminalId ref, const Box& box, Pose pose) {
 void DrawComponent(Sheet& sheet, TerminalId ref, const Box& box, Pose pose) {
   const Schematic& schematic = sheet.schematic;
   const Point centre = ToPixel(box.Centre());
-  DiagramSymbol symbol{.ref = ref,
+  const TerminalId left_coil_end{TerminalOwner(ref), LeftFixedEnd(pose.side)};
+  DiagramSymbol symbol{.ref = HasOtherTerminal(ref) ? ref : left_coil_end,
                        .centre = centre,
                        .slider_below = pose.slider_below,
                        .closed = schematic.closed_switches.contains(TerminalOwner(ref))};
