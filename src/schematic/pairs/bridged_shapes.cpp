@@ -1,6 +1,4 @@
 // The shapes in which X and Y are joined twice, and a joiner runs from one join to the other.
-//
-// In the sketches, a name in brackets is a neighbour that some of the family's shapes take in.
 #include <algorithm>
 
 #include "schematic/pairs/shape.h"
@@ -85,8 +83,8 @@ Family AcrossEndAndSlider() {
   };
 }
 
-//       ┌─[x_slider]─┬──────────[y_slider]─┐
-//       │            └─ joiner ─┐          │
+//       ┌─[x_slider]─┬───────────[y_slider]─┐
+//       │            └─ joiner ─┐           │
 //   ∧ ─ X ─[x_right]────────────┴─[y_left]─ Y ─ ∨
 Family JoinedSliders() {
   return {

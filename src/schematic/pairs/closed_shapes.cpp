@@ -1,6 +1,4 @@
 // The shapes in which every post of X is joined to a post of Y.
-//
-// In the sketches, a name in brackets is a neighbour that some of the family's shapes take in.
 #include <algorithm>
 
 #include "schematic/pairs/shape.h"
@@ -128,8 +126,8 @@ Family Ladder() {
   };
 }
 
-//                  ┌─[x_slider]──────────────┐
-//   ∧ ─┬─[x_left]─ X ─[x_right]─ Y ─[y_right]┴─ ∨
+//                  ┌─[x_slider]───────────────┐
+//   ∧ ─┬─[x_left]─ X ─[x_right]─ Y ─[y_right]─┴─ ∨
 //      └─[y_slider]──────────────┘
 Family Series() {
   return {

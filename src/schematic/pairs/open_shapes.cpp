@@ -1,6 +1,4 @@
 // The shapes in which X and Y are joined twice, directly or through a link, and leave two posts.
-//
-// In the sketches, a name in brackets is a neighbour that some of the family's shapes take in.
 #include <algorithm>
 
 #include "schematic/pairs/shape.h"

@@ -1,4 +1,7 @@
 // The terms in which the wirings of two three-terminal elements, X and Y, are described.
+//
+// In the sketches of the families, an element has its fixed ends at its sides and its slider above
+// or below. A name in brackets is a neighbour that some of the family's shapes take in.
 #pragma once
 
 #include <initializer_list>

@@ -85,7 +85,7 @@ class RandomMembers {
     if (dice_.OneIn(2)) std::swap(a, b);
     if (depth == 0 || dice_.OneIn(2)) {
       using enum ComponentKind;
-      netlist_.Add(dice_.Pick(std::array{Resistor, Lamp, Switch}), a, b);
+      netlist_.Add(dice_.Pick(std::array{Resistor, Lamp, SingleAmmeter}), a, b);
     } else if (nests_pairs_ && dice_.OneIn(3)) {
       AddAnyPair(a, b, depth - 1);
     } else {
