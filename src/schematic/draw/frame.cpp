@@ -2,6 +2,7 @@
 #include "schematic/draw/frame.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <utility>
 
@@ -57,6 +58,11 @@ double Frame::Height(Roles roles) const {
   return tallest;
 }
 
+Band Frame::TopBand(Roles roles) const {
+  const double tallest = Height(roles);
+  return {tallest > 0 ? 0 : wire_room, tallest};
+}
+
 void Frame::Turn(Role role) {
   if (Member* const member = Find(role)) member->turned = !member->turned;
 }
@@ -96,6 +102,26 @@ Spot Frame::Row(Roles roles, double from, double to, Band band, Pack pack) {
     x += member->width;
   }
   Wire({x, band.Middle()}, {to, band.Middle()});
+  return slider;
+}
+
+Spot Frame::Fill(Roles roles, double from, double to, Band band) {
+  const auto present = [this](Role role) { return Has(role); };
+  if (std::ranges::count_if(roles, present) != 1) {
+    return Row(roles, from, to, band, Pack::ScreenLeft);
+  }
+  return Put(*std::ranges::find_if(roles, present), from, to, band);
+}
+
+Spot Frame::Columns(Roles roles, std::initializer_list<double> edges, Band band) {
+  assert(edges.size() == roles.size() + 1);
+  Spot slider;
+  const double* edge = edges.begin();
+  for (const Role role : roles) {
+    const Spot point = Put(role, edge[0], edge[1], band);
+    if (role == Role::X || role == Role::Y) slider = point;
+    ++edge;
+  }
   return slider;
 }
 

@@ -42,6 +42,8 @@ class Frame {
 
   // The room that a block leaves at each end for its lead.
   static constexpr double lead = 0.25;
+  // The room that it leaves above or below its members for a wire along their edge.
+  static constexpr double wire_room = 0.125;
 
   const double width;
   const double height;
@@ -61,6 +63,8 @@ class Frame {
   // Of members side by side.
   double Width(Roles roles) const;
   double Height(Roles roles) const;
+  // The topmost band. Without any of these members it is a bare wire, clear of the edge.
+  Band TopBand(Roles roles) const;
 
   // For a block whose picture from the other end is no plain mirror image: from here on x counts
   // from the left of the screen. The members stay turned round.
@@ -72,10 +76,14 @@ class Frame {
   // The side of a three-terminal member as seen from the block's ∧ end, in place of the record's.
   void SetSide(Role role, Side side);
 
-  // These two place members, and give the slider point of the three-terminal one among them.
+  // These place members, and give the slider point of the three-terminal one among them.
   // Put stretches one member from `from` to `to`. Row keeps their widths and fills up with wire.
   Spot Put(Role role, double from, double to, Band band);
   Spot Row(Roles roles, double from, double to, Band band, Pack pack = Pack::Start);
+  // Put for a member that is alone, else a Row at the left of the screen.
+  Spot Fill(Roles roles, double from, double to, Band band);
+  // Put for each member in turn, from one edge to the next.
+  Spot Columns(Roles roles, std::initializer_list<double> edges, Band band);
 
   // Of a member that has been placed.
   Spot Slider(Role role) const;

@@ -9,14 +9,16 @@
 
 namespace ferrowen {
 
+// The order in which the members are drawn, where it is not that of Frame::DrawMembers: as
+// composed, reversed, and the same two with the slider below. Spare letters do no harm.
+using Orders = std::array<std::string_view, 4>;
+
 struct Layout {
   OperatorTag tag;
   void (*arrange)(Frame&);
   // A letter for each member, in the order of the composition.
   std::string_view roles;
-  // The order in which the members are drawn, where it is not that of Frame::DrawMembers: as
-  // composed, reversed, and the same two with the slider below.
-  std::array<std::string_view, 4> orders;
+  Orders orders;
 };
 
 using Family = std::span<const Layout>;
@@ -29,6 +31,21 @@ Family SliderHubLayouts();
 Family FixedEndHubLayouts();
 Family ShuntedThreeTerminalLayouts();
 
+// Of two three-terminal elements: X is the first member and Y the last.
+Family SideBySideLayouts();
+Family InterlockedLayouts();
+Family RingLayouts();
+Family TwinRailsLayouts();
+Family SteppedLayouts();
+Family LadderLayouts();
+Family SeriesPairLayouts();
+Family StackedLayouts();
+Family AcrossFixedEndsLayouts();
+Family AcrossEndAndSliderLayouts();
+Family JoinedSlidersLayouts();
+Family CrossedSlidersLayouts();
+Family CrossCoupledLayouts();
+
 inline constexpr std::array families = {
     &TwoTerminalLayouts,
     &ParallelThreeTerminalLayouts,
@@ -37,6 +54,19 @@ inline constexpr std::array families = {
     &SliderHubLayouts,
     &FixedEndHubLayouts,
     &ShuntedThreeTerminalLayouts,
+    &SideBySideLayouts,
+    &InterlockedLayouts,
+    &RingLayouts,
+    &TwinRailsLayouts,
+    &SteppedLayouts,
+    &LadderLayouts,
+    &SeriesPairLayouts,
+    &StackedLayouts,
+    &AcrossFixedEndsLayouts,
+    &AcrossEndAndSliderLayouts,
+    &JoinedSlidersLayouts,
+    &CrossedSlidersLayouts,
+    &CrossCoupledLayouts,
 };
 
 }  // namespace ferrowen
