@@ -12,7 +12,7 @@ namespace ferrowen {
 // Why a text or a file is refused. what() is a sentence for the user, in UTF-8.
 class FileError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit FileError(std::string_view reason) : std::runtime_error(std::string(reason)) {}
 };
 
 inline constexpr std::size_t max_text_size = std::size_t{16} << 20;

@@ -1,0 +1,141 @@
+// Meters in series or side by side become one pseudo ammeter. Each that is left gets its current
+// from Kirchhoff's current law, and hands it down to its members.
+#include "solver/ammeters.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "solver/indicators.h"
+
+namespace ferrowen::solver {
+namespace {
+
+// The current of a real meter or a pseudo ammeter from ∧ to ∨, if it has a definite one.
+struct MemberCurrentRecord {
+  ElementName name;
+  std::optional<double> current;
+};
+
+Reduction ReduceMeters(const Circuit& circuit, NodeLists nodes) {
+  return {std::move(nodes), circuit.ConductingElements(), Reduction::Subject::CurrentMeters};
+}
+
+// The nodes as one meter sees them, with every other meter a plain connection.
+NodeLists PrepareAmmeterBranch(ElementName meter, const Reduction& meters) {
+  NodeLists nodes = meters.Nodes();
+  for (const ElementName other : meters.LiveElements()) {
+    if (other != meter) nodes.Connect(PosTerminal(other), NegTerminal(other));
+  }
+  return nodes;
+}
+
+// What flows into a node through the solved elements, if there are any. The current through the
+// source is not known, so its nodes tell nothing.
+std::optional<double> CurrentInto(const NodeList& node, const ElementResults& element_results) {
+  std::optional<double> sum;
+  for (const TerminalId terminal : node) {
+    if (terminal.Owner() == source_name) return std::nullopt;
+    if (const ElementResultRecord* const result = element_results.Find(terminal.Owner())) {
+      sum = sum.value_or(0) + (terminal.End() == Mark::Neg ? result->current : -result->current);
+    }
+  }
+  return sum;
+}
+
+std::optional<double> BranchCurrent(ElementName meter, const Reduction& meters,
+                                    const ElementResults& element_results) {
+  const NodeLists nodes = PrepareAmmeterBranch(meter, meters);
+  const NodeIndex pos_node = *nodes.NodeOf(PosTerminal(meter));
+  const NodeIndex neg_node = *nodes.NodeOf(NegTerminal(meter));
+  // In a loop of ideal meters any current could be going round.
+  if (pos_node == neg_node) return std::nullopt;
+
+  for (const NodeIndex node : {std::min(pos_node, neg_node), std::max(pos_node, neg_node)}) {
+    if (const std::optional<double> inflow = CurrentInto(nodes[node], element_results)) {
+      return node == pos_node ? *inflow : -*inflow;
+    }
+  }
+  return std::nullopt;
+}
+
+// Hands each current down to the real meters. Meters side by side share it equally.
+std::map<ElementName, std::optional<double>> SpreadBranchCurrents(
+    std::vector<MemberCurrentRecord> pending, const Reduction& meters) {
+  std::map<ElementName, std::optional<double>> member_currents;
+  while (!pending.empty()) {
+    auto [name, current] = pending.back();
+    pending.pop_back();
+    const Composition* const composition = meters.CompositionOf(name);
+    if (!composition) {
+      member_currents[name] = current;
+      continue;
+    }
+    if (current && composition->join == Join::Parallel) {
+      *current /= static_cast<double>(composition->members.size());
+    }
+    for (const TerminalId member : composition->members) {
+      const bool turned = current && member.End() == Mark::Neg;
+      pending.push_back({member.Owner(), turned ? -*current : current});
+    }
+  }
+  return member_currents;
+}
+
+void ShowCurrents(const Circuit& circuit, const Reduction& meters,
+                  std::vector<MemberCurrentRecord> branches, Solution& solution) {
+  const auto member_currents = SpreadBranchCurrents(std::move(branches), meters);
+  for (const ComponentRecord& component : circuit.Components()) {
+    const auto found = member_currents.find(component.name);
+    if (found == member_currents.end()) continue;
+    if (const std::optional<double> current = found->second) {
+      ShowAmmeterReading(component, *current, solution);
+    } else {
+      ShowNotInCircuit(component, solution);
+    }
+  }
+}
+
+}  // namespace
+
+void AmmeterCurrents(const Circuit& circuit, const ElementResults& element_results,
+                     Solution& solution) {
+  if (!circuit.Has(IsCurrentMeter)) return;
+  NodeLists nodes = circuit.MeterNodeLists();
+  circuit.RemoveOpenElements(nodes);
+  const Reduction meters = ReduceMeters(circuit, std::move(nodes));
+
+  std::vector<MemberCurrentRecord> branches;
+  for (const ElementName meter : meters.LiveElements()) {
+    branches.push_back({meter, BranchCurrent(meter, meters, element_results)});
+  }
+  for (const ElementName meter : meters.DeadElements()) branches.push_back({meter, std::nullopt});
+  ShowCurrents(circuit, meters, std::move(branches), solution);
+}
+
+void AmmeterShortCircuitCurrents(const Circuit& circuit, Solution& solution) {
+  NodeLists nodes = circuit.MeterNodeLists();
+  if (IsSourceShorted(nodes)) return;  // by a path without a meter
+
+  // The current passes by everything that has resistance.
+  circuit.RemoveOpenElements(nodes);
+  for (const ElementName element : circuit.ConductingElements()) {
+    if (!NamesCurrentMeter(element)) nodes.RemoveBothEnds(element);
+  }
+  const Reduction meters = ReduceMeters(circuit, std::move(nodes));
+
+  const auto joined = [&nodes = meters.Nodes()](TerminalId a, TerminalId b) {
+    return nodes.NodeOf(a) == nodes.NodeOf(b);
+  };
+  constexpr double infinite = std::numeric_limits<double>::infinity();
+  for (const ElementName meter : meters.LiveElements()) {
+    for (const TerminalId entry : {PosTerminal(meter), NegTerminal(meter)}) {
+      if (joined(entry, PosTerminal(source_name)) &&
+          joined(OtherTerminal(entry), NegTerminal(source_name))) {
+        const double current = entry.End() == Mark::Pos ? infinite : -infinite;
+        ShowCurrents(circuit, meters, {{meter, current}}, solution);
+      }
+    }
+  }
+}
+
+}  // namespace ferrowen::solver

@@ -1,0 +1,33 @@
+// The resistance of every component, rheostat half and pseudo resistor.
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "solver/reduction.h"
+
+namespace ferrowen::solver {
+
+// A bridge of the members A, B, X, C, D (see Bridge) with a voltage from P to Q.
+struct BridgeResult {
+  double resistance;
+  double across_a;  // from P to M
+  double across_c;  // from P to N
+};
+
+BridgeResult BridgeFormula(const std::array<double, 5>& resistances, double voltage);
+
+class Resistances {
+ public:
+  Resistances(std::span<const ComponentRecord> components, const Reduction& reduction);
+
+  double Of(ElementName element) const { return *ohms_.Find(element); }
+  std::array<double, 5> OfBridgeMembers(const Composition& bridge) const;
+
+ private:
+  double EquivalentResistance(const Composition& composition) const;
+
+  IdMap<ElementName, double> ohms_;
+};
+
+}  // namespace ferrowen::solver
