@@ -58,10 +58,11 @@ TEST(Judge, TellsWhatIsWrongWithADrawing) {
          add_crossing(d), d.dots.push_back({80, 55});
        },
        "wrongly joined"},
+      // Where a stroke ends does not show on paper: the crossing in 〓 is drawn like this.
       {[&](Diagram& d) {
          add_crossing(d), AddWire({30, 55}, {80, 55})(d);
        },
-       "without a dot"},
+       "sound"},
       {AddWire({120, 40}, {120, 80}), "wrongly joined"},
       {AddWire({120, 40}, {120, 78}), "all but touch"},
       {[](Diagram& d) { d.lines[2].to.y = 50; }, "电流表1∧ is not joined to 变阻器1左∨"},

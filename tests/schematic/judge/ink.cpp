@@ -46,12 +46,6 @@ bool Cross(const Patch& a, const Patch& b) {
   return a.Touches(b) && GoesOnBeyond(a, a.Meeting(b)) && GoesOnBeyond(b, a.Meeting(b));
 }
 
-bool AStrokeEndsAt(const Diagram& diagram, Point point) {
-  return std::ranges::any_of(diagram.lines, [point](const DiagramLine& line) {
-    return line.from == point || line.to == point;
-  });
-}
-
 }  // namespace
 
 std::string PointText(Point point) {
@@ -100,9 +94,6 @@ void Ink::JoinWhereRunsMeet(const Diagram& diagram) {
       const Point point = runs_[i].Meeting(runs_[j]);
       if (!Cross(runs_[i], runs_[j]) || std::ranges::count(diagram.dots, point) > 0) {
         nets_.Join(i, j);
-      } else if (AStrokeEndsAt(diagram, point)) {
-        // Meant as a junction, but it looks like a crossing.
-        throw Fault{"four wires meet without a dot at " + PointText(point)};
       }
     }
   }
