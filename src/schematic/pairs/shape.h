@@ -21,6 +21,8 @@ class PostSet {
   }
   constexpr bool Has(Post post) const { return (bits_ & Bit(post)) != 0; }
 
+  friend constexpr bool operator==(PostSet, PostSet) = default;
+
  private:
   static constexpr unsigned Bit(Post post) { return 1u << static_cast<unsigned>(post); }
   unsigned bits_ = 0;

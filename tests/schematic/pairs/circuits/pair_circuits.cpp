@@ -5,8 +5,10 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
+#include "schematic/judge/random_circuits.h"
 #include "support/circuits.h"
 
 namespace ferrowen {
@@ -20,13 +22,13 @@ using Nodes = std::vector<Node>;
 // Puts a member on two nodes, or on three in the order ○ ◎ ●.
 using AddMember = std::function<void(const Nodes&)>;
 
-// Wires a pattern so that its block's ends are on the given nodes.
-void AddPair(Netlist& netlist, const Pattern& pattern, const Nodes& ends, const AddMember& add) {
+// Wires a pattern so that its block's ends are on the given nodes. New ones come from `circuit`.
+void AddPair(auto& circuit, const Pattern& pattern, const Nodes& ends, const AddMember& add) {
   std::map<Post, Node> tips;
   for (std::size_t i = 0; i < ends.size(); ++i) tips[pattern.Ends()[i]] = ends[i];
   Nodes bridged;
   for (const auto& [x, y, kind] : pattern.family.joins) {
-    const Node node = tips.contains(x) ? tips[x] : tips.contains(y) ? tips[y] : netlist.NewNode();
+    const Node node = tips.contains(x) ? tips[x] : tips.contains(y) ? tips[y] : circuit.NewNode();
     tips[x] = tips[y] = node;
     if (kind == pairs::JoinKind::Bridged) bridged.push_back(node);
   }
@@ -37,7 +39,7 @@ void AddPair(Netlist& netlist, const Pattern& pattern, const Nodes& ends, const 
     Node& node = elements[pattern.turn.ElementOf(post)][pairs::PlaceOf(pattern.turn.MarkOf(post))];
     node = tip;
     if (!pattern.shape.neighbours.Has(post)) continue;
-    node = netlist.NewNode();
+    node = circuit.NewNode();
     neighbours.push_back({node, tip});
   }
   for (const Nodes& element : elements) add(element);
@@ -53,67 +55,49 @@ void AddComponent(Netlist& netlist, const Nodes& nodes) {
   }
 }
 
-// Random members, nested at most `depth` deep.
-class RandomMembers {
- public:
-  RandomMembers(Netlist& netlist, Dice& dice, bool nests_pairs)
-      : netlist_(netlist), dice_(dice), nests_pairs_(nests_pairs) {}
+// The nodes of a second element that makes a block with one on `nodes`, the same way round: 〓 if
+// its slider is on the other's ●, else ≡.
+Nodes Coupled(Nodes nodes, Dice& dice) {
+  if (dice.OneIn(2)) std::swap(nodes[1], nodes[2]);
+  if (dice.OneIn(2)) std::swap(nodes[0], nodes[2]);
+  return nodes;
+}
 
-  AddMember AtDepth(int depth) {
-    return [this, depth](const Nodes& nodes) {
-      if (nodes.size() == 3) {
-        AddThreeTerminal(nodes[0], nodes[1], nodes[2], depth);
-      } else {
-        AddTwoTerminal(nodes[0], nodes[1], depth);
-      }
-    };
-  }
-
-  void AddAnyPair(Node a, Node b, int depth) {
-    const Pattern pattern = dice_.Pick(pairs::PatternsInOrder());
-    Nodes ends{a, b};
-    if (pattern.Ends().size() == 3) {
-      ends.push_back(netlist_.NewNode());
-      AddTwoTerminal(ends.back(), dice_.OneIn(2) ? a : b, depth);
-    }
-    dice_.Shuffle(ends);
-    AddPair(netlist_, pattern, ends, AtDepth(depth));
-  }
-
- private:
-  void AddTwoTerminal(Node a, Node b, int depth) {
-    if (dice_.OneIn(2)) std::swap(a, b);
-    if (depth == 0 || dice_.OneIn(2)) {
-      using enum ComponentKind;
-      netlist_.Add(dice_.Pick(std::array{Resistor, Lamp, SingleAmmeter}), a, b);
-    } else if (nests_pairs_ && dice_.OneIn(3)) {
-      AddAnyPair(a, b, depth - 1);
-    } else {
-      const bool is_chain = dice_.OneIn(2);
-      for (int left = dice_.Between(2, 4); left > 0; --left) {
-        const Node to = is_chain && left > 1 ? netlist_.NewNode() : b;
-        AddTwoTerminal(a, to, depth - 1);
-        if (is_chain) a = to;
-      }
+// A member up to four resistors wide and three high.
+void AddChains(Netlist& netlist, const Nodes& nodes, Dice& dice) {
+  const int length = dice.Between(1, 4);
+  for (int chains = dice.Between(1, 3); chains > 0; --chains) {
+    Node from = nodes[0];
+    for (int left = length; left > 0; --left) {
+      const Node to = left > 1 ? netlist.NewNode() : nodes[1];
+      AddComponent(netlist, {std::exchange(from, to), to});
     }
   }
+}
 
-  void AddThreeTerminal(Node left, Node slider, Node right, int depth) {
-    if (depth == 0 || !dice_.OneIn(3)) {
-      netlist_.AddRheostat(left, slider, right);
-      return;
-    }
-    AddThreeTerminal(left, slider, right, depth - 1);
-    // A second element on the same nodes makes ≡, or 〓 if its slider is on another one.
-    if (dice_.OneIn(2)) std::swap(slider, right);
-    if (dice_.OneIn(2)) std::swap(left, right);
-    AddThreeTerminal(left, slider, right, depth - 1);
+void GrowPair(CircuitGrower& grower, Nodes ends, int depth, Dice& dice);
+
+void GrowMember(CircuitGrower& grower, const Nodes& nodes, int depth, Dice& dice) {
+  if (depth > 0 && dice.OneIn(6)) {
+    if (nodes.size() == 2) return GrowPair(grower, nodes, depth - 1, dice);
+    GrowMember(grower, nodes, depth - 1, dice);
+    return GrowMember(grower, Coupled(nodes, dice), depth - 1, dice);
   }
+  const int own_depth = dice.OneIn(4) ? depth : 0;
+  if (nodes.size() == 2) return grower.AddTwoTerminal(nodes[0], nodes[1], own_depth);
+  grower.AddThreeTerminal(nodes[0], nodes[1], nodes[2], own_depth);
+}
 
-  Netlist& netlist_;
-  Dice& dice_;
-  bool nests_pairs_;
-};
+void GrowPair(CircuitGrower& grower, Nodes ends, int depth, Dice& dice) {
+  const AddMember add = [&](const Nodes& nodes) { GrowMember(grower, nodes, depth, dice); };
+  const Pattern pattern = dice.Pick(pairs::PatternsInOrder());
+  if (pattern.Ends().size() == 3) {
+    ends.push_back(grower.NewNode());
+    add({ends[1], ends[2]});
+  }
+  dice.Shuffle(ends);
+  AddPair(grower, pattern, ends, add);
+}
 
 Experiment AcrossSource(Netlist& netlist, const Pattern& pattern, Mark entry,
                         const AddMember& add) {
@@ -153,34 +137,25 @@ Experiment SmallestPairCircuit(const Pattern& pattern, Mark entry) {
 }
 
 Experiment LargePairCircuit(const Pattern& pattern, Mark entry, Dice& dice) {
+  // Where X and Y share all three nodes, a 〓 partner of one would pair with the other instead.
+  const bool may_cross =
+      pattern.family.joins.size() < 3 || pattern.shape.neighbours != pairs::PostSet{};
   Netlist netlist;
-  RandomMembers members(netlist, dice, false);
-  return AcrossSource(netlist, pattern, entry, members.AtDepth(2));
+  return AcrossSource(netlist, pattern, entry, [&](const Nodes& nodes) {
+    if (nodes.size() == 2) return AddChains(netlist, nodes, dice);
+    AddComponent(netlist, nodes);
+    if (dice.OneIn(2)) AddComponent(netlist, may_cross ? Coupled(nodes, dice) : nodes);
+  });
 }
 
 Experiment RandomNestOfPairs(Dice& dice) {
-  Netlist netlist;
-  netlist.Add(ComponentKind::Source, 1, 2);
-  RandomMembers(netlist, dice, true).AddAnyPair(1, 2, dice.Between(0, 2));
-  Experiment experiment = netlist.BuildShuffled(dice);
+  CircuitGrower grower(dice);
+  const Nodes poles{grower.NewNode(), grower.NewNode()};
+  grower.AddSupply(poles[0], poles[1]);
+  GrowPair(grower, poles, dice.Between(0, 2), dice);
+  Experiment experiment = grower.Build();
   for (int faults = dice.Between(-2, 3); faults > 0; --faults) Miswire(experiment, dice);
   return experiment;
-}
-
-Experiment RandomTangleOfRheostats(Dice& dice) {
-  Netlist netlist;
-  RandomMembers members(netlist, dice, false);
-  Nodes nodes(dice.Between(3, 7));
-  std::ranges::generate(nodes, [&] { return netlist.NewNode(); });
-  const auto some_nodes = [&](int count) {
-    dice.Shuffle(nodes);
-    return Nodes(nodes.begin(), nodes.begin() + count);
-  };
-  netlist.Add(ComponentKind::Source, nodes[0], nodes[1]);
-  for (int left = dice.Between(2, 3); left > 0; --left)
-    members.AtDepth(dice.Between(0, 2))(some_nodes(3));
-  for (int left = dice.Between(0, 5); left > 0; --left) members.AtDepth(1)(some_nodes(2));
-  return netlist.BuildShuffled(dice);
 }
 
 }  // namespace ferrowen

@@ -14,10 +14,7 @@ Experiment SmallestPairCircuit(const pairs::Pattern& pattern, Mark entry);
 // The same with members of all sizes: chains and bundles, and ≡ and 〓 blocks for the rheostats.
 Experiment LargePairCircuit(const pairs::Pattern& pattern, Mark entry, Dice& dice);
 
-// Pair shapes nested in one another and then, as often as not, miswired. Wired in shuffled order.
+// Pair shapes with members of every kind, other pairs among them; as often as not, miswired.
 Experiment RandomNestOfPairs(Dice& dice);
-
-// Two or three three-terminal elements and a few loads on a handful of nodes, in no planned shape.
-Experiment RandomTangleOfRheostats(Dice& dice);
 
 }  // namespace ferrowen
