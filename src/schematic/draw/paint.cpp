@@ -26,11 +26,14 @@ MarkerLook LookOf(MarkerShape shape) {
   return {{0, 0}, {0, -9}, black};
 }
 
-void PaintMarker(const ContactMarker& marker, Surface& surface) {
+void PaintStem(const ContactMarker& marker, Surface& surface) {
   const MarkerLook look = LookOf(marker.shape);
-  const Pen pen{look.colour};
-  surface.DrawLine(marker.point, marker.point + look.ring, pen);
-  surface.DrawCircle(marker.point + look.ring, 2, pen, white);
+  surface.DrawLine(marker.point, marker.point + look.ring, {look.colour});
+}
+
+void PaintRingAndNumber(const ContactMarker& marker, Surface& surface) {
+  const MarkerLook look = LookOf(marker.shape);
+  surface.DrawCircle(marker.point + look.ring, 2, {look.colour}, white);
   surface.WriteText(marker.point + look.number, std::to_string(marker.number),
                     {.colour = look.colour, .pixel_size = 11, .anchor = TextAnchor::Centre});
 }
@@ -38,10 +41,12 @@ void PaintMarker(const ContactMarker& marker, Surface& surface) {
 }  // namespace
 
 void PaintDiagram(const Diagram& diagram, Surface& surface) {
+  // A grey stem on top of a wire would look like a break in it.
+  for (const ContactMarker& marker : diagram.markers) PaintStem(marker, surface);
   for (const DiagramLine& line : diagram.lines) surface.DrawLine(line.from, line.to, {});
   for (const Point dot : diagram.dots) DrawJunction(dot, surface);
   for (const DiagramSymbol& symbol : diagram.symbols) DrawComponentSymbol(symbol, surface);
-  for (const ContactMarker& marker : diagram.markers) PaintMarker(marker, surface);
+  for (const ContactMarker& marker : diagram.markers) PaintRingAndNumber(marker, surface);
 }
 
 }  // namespace ferrowen

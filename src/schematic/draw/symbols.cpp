@@ -30,6 +30,11 @@ class Stencil {
   void Shape(std::initializer_list<Point> corners, std::optional<Colour> fill) const {
     surface_.DrawPolygon(At(corners), {}, fill);
   }
+  // Pointing down. The hairline around it keeps the tip sharp.
+  void Arrowhead(Point tip, int length) const {
+    surface_.DrawPolygon(At({tip, tip + Point{-2, -length}, tip + Point{2, -length}}),
+                         {.width = 0.5}, black);
+  }
   void Circle(Point centre, double radius) const {
     surface_.DrawCircle(At(centre), radius, {}, white);
   }
@@ -118,16 +123,24 @@ void DrawResistor(const Stencil& s) {
   s.Mirrored().LeftStub(-body_half_width);
 }
 
-void DrawSliderArrow(const Stencil& s, int x) {
-  constexpr int tip = -body_half_height - 1;
-  s.Stroke({{x, -slider_reach}, {x, tip}});
-  s.Shape({{x, tip}, {x - 2, tip - 3}, {x + 2, tip - 3}}, black);
+// A slider that has no lead of its own stays a pixel lower, to keep clear of the name.
+constexpr int slider_arm = 1 - slider_reach;
+
+void DrawSliderArrow(const Stencil& s, Point tail) {
+  const Point tip{tail.x, -body_half_height};
+  s.Stroke({tail, tip});
+  s.Arrowhead(tip, tip.y - tail.y - 1);
 }
 
 // The slider, and its wire to the right connection point.
 void DrawSliderToRight(const Stencil& s, int x) {
-  DrawSliderArrow(s, x);
-  s.Stroke({{x, -slider_reach}, {symbol_reach, -slider_reach}, {symbol_reach, 0}});
+  DrawSliderArrow(s, {x, slider_arm});
+  s.Stroke({{x, slider_arm}, {symbol_reach, slider_arm}, {symbol_reach, 0}});
+}
+
+void DrawOpenSlider(const Stencil& s, int tail_y) {
+  DrawResistor(s);
+  DrawSliderArrow(s, {0, tail_y});
 }
 
 // The coil stops short, so that its right end is plainly not on the slider's wire.
@@ -151,9 +164,8 @@ void DrawTiedEnds(const Stencil& s) {
 void DrawRheostat(const Stencil& s, RheostatMode mode, bool slider_below) {
   switch (mode) {
     case RheostatMode::ThreeTerminals:
-      DrawResistor(s);
-      return DrawSliderArrow(s.Flipped(slider_below), 0);
-    case RheostatMode::BothEnds: DrawResistor(s); return DrawSliderArrow(s, 0);
+      return DrawOpenSlider(s.Flipped(slider_below), -slider_reach);
+    case RheostatMode::BothEnds: return DrawOpenSlider(s, slider_arm);
     case RheostatMode::LeftEndAndSlider: return DrawEndAndSlider(s, 9);
     case RheostatMode::SliderAndRightEnd: return DrawEndAndSlider(s.Mirrored(), 9);
     case RheostatMode::SliderTiedLeft: return DrawTiedSlider(s.Mirrored());
@@ -162,11 +174,13 @@ void DrawRheostat(const Stencil& s, RheostatMode mode, bool slider_below) {
   }
 }
 
+// A slider lead from above leaves the name only the left half of the cell.
 void WriteName(const DiagramSymbol& symbol, Surface& surface) {
+  const ElementName name = TerminalOwner(symbol.ref);
   const bool beside_lead = symbol.mode == RheostatMode::ThreeTerminals && !symbol.slider_below;
-  surface.WriteText(symbol.centre + Point{beside_lead ? -24 : 0, -17},
-                    ToText(TerminalOwner(symbol.ref)),
-                    {.pixel_size = 11, .anchor = TextAnchor::Centre});
+  const bool cramped = beside_lead && name.Number() >= 100;
+  surface.WriteText(symbol.centre + Point{beside_lead ? -24 : 0, -17}, ToText(name),
+                    {.pixel_size = cramped ? 9 : 11, .anchor = TextAnchor::Centre});
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace {
 using enum Role;
 
 // The height of a wire that passes over the whole block to a slider.
-constexpr double feed = 0.125;
+constexpr double feed = Frame::wire_room;
 
 // A free end always points to the right of the screen, so only X turns round with the block.
 void KeepHanging(Frame& f, Role hanger) {

@@ -14,7 +14,7 @@ namespace {
 using enum Role;
 
 void FixedEndHub(Frame& f) {
-  const Band feed{f.Has(S) ? 0 : 0.125, f.Height({S})};
+  const Band feed = f.TopBand({S});
   const Band upper = feed.Next(f.Height({A, X}));
   const Band link = upper.Next(f.Height({H}));
   const Band lower = link.Next(f.Height({P, Q}));

@@ -7,9 +7,10 @@ namespace {
 
 using enum Role;
 
-// A single row leaves this much room above and below, and wires that pass it run in the middle.
-constexpr double clearance = 0.125;
-constexpr double bypass = clearance / 2;
+// How far from the block's edge a wire passes a single row.
+constexpr double bypass = Frame::wire_room / 2;
+
+Band SingleRow(const Frame& f) { return {Frame::wire_room, f.Height({A, X, B})}; }
 
 //  ─────────┐
 //    ┌─ A ─ X ─ B ─┬─
@@ -17,7 +18,7 @@ constexpr double bypass = clearance / 2;
 void EnteredAtSlider(Frame& f) {
   const double from = f.left + Frame::lead;
   f.Lead(f.left, bypass);
-  f.Elbow(f.Row({A, X, B}, from, f.right, {clearance, f.Height({A, X, B})}), {f.left, bypass});
+  f.Elbow(f.Row({A, X, B}, from, f.right, SingleRow(f)), {f.left, bypass});
   f.Elbow({from, f.middle}, {f.right, f.height - bypass});
   f.Rail(f.right, f.middle, f.height - bypass);
 }
@@ -25,7 +26,7 @@ void EnteredAtSlider(Frame& f) {
 //     ┌─────┐
 //  ── X ─ B ┴─
 void SliderPastNeighbour(Frame& f) {
-  f.Elbow(f.Row({X, B}, 0, f.right, {clearance, f.Height({X, B})}), {f.right, bypass});
+  f.Elbow(f.Row({X, B}, 0, f.right, SingleRow(f)), {f.right, bypass});
   f.Rail(f.right, bypass, f.middle);
 }
 

@@ -80,7 +80,7 @@ void AllThreeWired(Frame& f) {
 // The lead climbs over the near bus, which is free, and comes down on the slider bus.
 template <FarBus far_bus>
 void EnteredAtSliders(Frame& f) {
-  constexpr double feed = 0.125;
+  constexpr double feed = Frame::wire_room;
   const double near_bus = f.left + Frame::lead;
   const Spot joint{(near_bus + f.right) / 2, feed + slider_bus};
   const Taps taps = Staircase(f, near_bus, joint.y);
