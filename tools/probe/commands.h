@@ -13,5 +13,6 @@ namespace ferrowen::probe {
 using PicturePath = std::optional<std::filesystem::path>;
 
 Json Solve(Experiment& experiment, const PicturePath& picture);
+Json Draw(Experiment& experiment, const PicturePath& picture);
 
 }  // namespace ferrowen::probe

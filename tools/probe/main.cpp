@@ -7,6 +7,7 @@
 #include "commands.h"
 #include "files/experiment_text.h"
 #include "files/syntax.h"
+#include "picture.h"
 
 namespace ferrowen::probe {
 namespace {
@@ -38,13 +39,14 @@ Json Answer(Command command, std::string_view text, const PicturePath& picture) 
 }
 
 int Run(const std::vector<std::string_view>& arguments) {
-  const std::map<std::string_view, Command> commands = {{"solve", Solve}};
+  const std::map<std::string_view, Command> commands = {{"solve", Solve}, {"draw", Draw}};
   const bool paints = arguments.size() == 3 && arguments[1] == "--png";
   if (!(arguments.size() == 1 || paints) || !commands.contains(arguments[0])) {
     std::cerr << "Usage: ferrowen-probe solve|draw [--png FOLDER] < EXPERIMENT_TEXTS\n";
     return 2;
   }
   if (paints) std::filesystem::create_directories(arguments[2]);
+  const auto application = paints ? StartOffscreen() : nullptr;
 
   int number = 0;
   ForEachText(std::cin, [&](const std::string& text) {
