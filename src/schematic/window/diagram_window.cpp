@@ -26,7 +26,10 @@ class DiagramView : public QWidget {
  public:
   explicit DiagramView(Diagram diagram) : diagram_(std::move(diagram)) {
     setObjectName("画板3");
-    setFixedSize(ToQt(diagram_.size));
+    // A window can lose a pixel to fractional scaling. The margin yields it, so that no scroll bar
+    // appears.
+    setMaximumSize(ToQt(diagram_.size));
+    setMinimumSize(maximumSize() - QSize(2, 2));
   }
 
  protected:
@@ -49,6 +52,7 @@ DiagramWindow::DiagramWindow(QWidget* main_window) : QScrollArea(main_window) {
   setWindowTitle(ToQt(title));
   setFrameShape(QFrame::NoFrame);
   setAlignment(Qt::AlignCenter);
+  setWidgetResizable(true);
   // The paper is white under a dark theme too.
   viewport()->setPalette(QPalette(Qt::white, Qt::white));
   viewport()->setAutoFillBackground(true);
@@ -65,26 +69,28 @@ void DiagramWindow::ShowDiagramOf(const Experiment& experiment) {
 
   setWidget(new DiagramView(LayOutDiagram(std::get<Schematic>(derived))));
   setWindowState(windowState() & ~Qt::WindowMinimized);
-  if (!isMaximized()) FitToScreen(widget()->size());
+  if (!isMaximized()) FitToScreen(widget()->maximumSize());
   show();
   raise();
   activateWindow();
 }
 
 void DiagramWindow::FitToScreen(QSize picture) {
-  const QRect room = screen()->availableGeometry().marginsRemoved(decoration);
+  const QWidget* const guide = isVisible() || !parentWidget() ? this : parentWidget();
+  const QRect room = guide->screen()->availableGeometry().marginsRemoved(decoration);
   // A scroll bar along one side must not call for one along the other.
   QSize wanted = picture;
   if (picture.width() > room.width()) {
     wanted.rheight() += horizontalScrollBar()->sizeHint().height();
   }
   if (picture.height() > room.height()) wanted.rwidth() += verticalScrollBar()->sizeHint().width();
-  resize(wanted.boundedTo(room.size()));
 
-  // A window that has grown stays where the user put it, as far as it still fits there.
-  const QPoint corner(std::min(geometry().x(), room.right() + 1 - width()),
-                      std::min(geometry().y(), room.bottom() + 1 - height()));
-  if (corner != geometry().topLeft()) setGeometry({corner, size()});
+  // An open window stays where the user put it, as far as it still fits there.
+  QRect place(geometry().topLeft(), wanted.boundedTo(room.size()));
+  if (!isVisible()) place.moveCenter(room.center());
+  place.moveRight(std::min(place.right(), room.right()));
+  place.moveBottom(std::min(place.bottom(), room.bottom()));
+  setGeometry(place);
 }
 
 }  // namespace ferrowen
