@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "schematic/derive/members.h"
+#include "schematic/blocks/members.h"
 #include "schematic/derive/rules.h"
 #include "schematic/derive/working_graph.h"
 #include "schematic/pairs/pair_patterns.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "schematic/blocks/members.h"
 #include "schematic/blocks/terminals.h"
-#include "schematic/derive/members.h"
 
 namespace ferrowen {
 namespace {

@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <array>
 
+#include "schematic/blocks/members.h"
 #include "schematic/blocks/terminals.h"
-#include "schematic/derive/members.h"
 
 namespace ferrowen {
 namespace {

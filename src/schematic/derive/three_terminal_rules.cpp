@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "schematic/blocks/members.h"
 #include "schematic/blocks/terminals.h"
-#include "schematic/derive/members.h"
 
 namespace ferrowen {
 namespace {

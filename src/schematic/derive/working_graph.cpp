@@ -1,7 +1,7 @@
 // Building the working graph: rheostat modes, unwired terminals and the pseudo source.
 #include "schematic/derive/working_graph.h"
 
-#include "schematic/derive/members.h"
+#include "schematic/blocks/members.h"
 
 namespace ferrowen {
 namespace {

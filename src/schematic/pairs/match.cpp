@@ -2,14 +2,13 @@
 #include "schematic/pairs/match.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "schematic/blocks/members.h"
 #include "schematic/blocks/terminals.h"
 
 namespace ferrowen::pairs {
 namespace {
-
-constexpr std::array two_marks{Mark::Pos, Mark::Neg};
-constexpr std::array three_marks{Mark::Hollow, Mark::Slider, Mark::Solid};
 
 // One pattern laid over one ordered pair.
 class Match {
@@ -41,7 +40,12 @@ class Match {
     return block;
   }
 
-  TerminalId TipTerminal(Post post) const { return TipOf(post)->terminal; }
+  // The terminals that give way to the block's own.
+  std::vector<TerminalId> Ends() const {
+    std::vector<TerminalId> ends;
+    for (const Post post : pattern_.Ends()) ends.push_back(TipTerminal(post));
+    return ends;
+  }
 
  private:
   const Lead& LeadOf(Post post) const {
@@ -56,6 +60,8 @@ class Match {
   std::optional<Tip> TipOf(Post post) const {
     return TakesNeighbour(post) ? LeadOf(post).far_end : LeadOf(post).own;
   }
+
+  TerminalId TipTerminal(Post post) const { return TipOf(post)->terminal; }
 
   bool Holds(const Join& join) const {
     const std::optional<Tip> x = TipOf(join.x);
@@ -114,48 +120,25 @@ class Match {
   const BlockTable& blocks_;
 };
 
-void RemoveElement(TerminalId member, NodeLists& nodes) {
-  const ElementName element = TerminalOwner(member);
-  if (HasOtherTerminal(member)) {
-    nodes.RemoveBothEnds(element);
-  } else {
-    for (const Mark mark : three_marks) nodes.Remove({element, mark});
-  }
-}
-
-Lead FollowLead(TerminalId terminal, const NodeLists& nodes, const BlockTable& blocks) {
-  const auto tip = [&](TerminalId end) { return Tip{end, nodes.NodeOf(end).value()}; };
-  Lead lead{tip(terminal)};
-  const NodeList& node = nodes[lead.own.node];
-  if (node.size() != 2) return lead;
-  const TerminalId near_end = node[0] == terminal ? node[1] : node[0];
-  if (IsPlainEnd(near_end, blocks)) lead.far_end = tip(OtherTerminal(near_end));
-  return lead;
-}
-
 }  // namespace
 
 Leads LeadsOf(ElementName element, const NodeLists& nodes, const BlockTable& blocks) {
-  Leads leads;
-  std::ranges::transform(three_marks, leads.begin(), [&](Mark mark) {
-    return FollowLead({element, mark}, nodes, blocks);
-  });
-  return leads;
+  const auto tip = [&](TerminalId terminal) { return Tip{terminal, *nodes.NodeOf(terminal)}; };
+  const auto follow = [&](Mark mark) {
+    Lead lead{tip({element, mark})};
+    if (const auto near_end = PlainNeighbour(nodes, blocks, lead.own.terminal)) {
+      lead.far_end = tip(OtherTerminal(*near_end));
+    }
+    return lead;
+  };
+  return {follow(Mark::Hollow), follow(Mark::Slider), follow(Mark::Solid)};
 }
 
 bool MergePair(const Leads& first, const Leads& second, NodeLists& nodes, BlockTable& blocks) {
   for (const Pattern& pattern : PatternsInOrder()) {
     const Match match(pattern, {&first, &second}, nodes, blocks);
     if (!match.Fits()) continue;
-
-    const BlockRecord block = match.Block();
-    const ElementName name = blocks.Add(block);
-    const std::vector<Post>& ends = pattern.Ends();
-    for (std::size_t i = 0; i < ends.size(); ++i) {
-      const Mark mark = ends.size() == two_marks.size() ? two_marks[i] : three_marks[i];
-      nodes.ReplaceNodeItems({{match.TipTerminal(ends[i]), {name, mark}}});
-    }
-    for (const TerminalId member : block.composition.members) RemoveElement(member, nodes);
+    MakeBlock(nodes, blocks, match.Block(), match.Ends());
     return true;
   }
   return false;

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string_view>
+#include <utility>
 
 namespace ferrowen::pairs {
 namespace {

@@ -1,5 +1,5 @@
 // Looking around a terminal, measuring members, and making a block.
-#include "schematic/derive/members.h"
+#include "schematic/blocks/members.h"
 
 #include <algorithm>
 
@@ -54,18 +54,25 @@ Units InAColumn(const BlockTable& blocks, const Members& members) {
   return column;
 }
 
-void MakeBlock(NodeLists& nodes, BlockTable& blocks, const Composition& composition, Units size,
-               std::initializer_list<TerminalId> ends, Side side) {
-  const ElementName block = blocks.Add({.width_units = size.width,
-                                        .height_units = size.height,
-                                        .composition = composition,
-                                        .sides = {side}});
+void MakeBlock(NodeLists& nodes, BlockTable& blocks, const BlockRecord& record,
+               std::span<const TerminalId> ends) {
+  const ElementName block = blocks.Add(record);
   static constexpr Mark marks[] = {Mark::Pos, Mark::Neg, Mark::Hollow, Mark::Slider, Mark::Solid};
   const Mark* next_mark = std::ranges::find(marks, ends.size() == 3 ? Mark::Hollow : Mark::Pos);
   for (const TerminalId end : ends) nodes.ReplaceNodeItems({{end, {block, *next_mark++}}});
-  for (const TerminalId member : composition.members) {
+  for (const TerminalId member : record.composition.members) {
     for (const Mark mark : marks) nodes.Remove({TerminalOwner(member), mark});
   }
+}
+
+void MakeBlock(NodeLists& nodes, BlockTable& blocks, const Composition& composition, Units size,
+               std::initializer_list<TerminalId> ends, Side side) {
+  MakeBlock(nodes, blocks,
+            {.width_units = size.width,
+             .height_units = size.height,
+             .composition = composition,
+             .sides = {side}},
+            ends);
 }
 
 }  // namespace ferrowen

@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "model/node_lists.h"
@@ -38,6 +39,9 @@ Units InAColumn(const BlockTable& blocks, const Members& members);
 
 // Records a block, takes its members off the nodes, and puts its own terminals in the places of
 // `ends`: ∧ for one end, ∧ ∨ for two, and ○ ◎ ● for three.
+void MakeBlock(NodeLists& nodes, BlockTable& blocks, const BlockRecord& record,
+               std::span<const TerminalId> ends);
+// The same for a block that has one three-terminal member at most.
 void MakeBlock(NodeLists& nodes, BlockTable& blocks, const Composition& composition, Units size,
                std::initializer_list<TerminalId> ends, Side side = Side::Left);
 
