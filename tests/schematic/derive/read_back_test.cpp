@@ -102,6 +102,15 @@ TEST_F(ReadBack, TanglesAreRightOrRefused) {
   ExpectOrientations(three_terminal_tags, 4);
 }
 
+// The loop hangs at the very bottom of its row, along which the pair leads a slider's wire.
+TEST_F(ReadBack, ASelfLoopKeepsClearOfAWireBelowIt) {
+  EXPECT_EQ(Verdict(Wired("变阻器4右∨ 变阻器4左∨; 变阻器1左∧ 电流计1∨; 电源1∨ 变阻器1左∨;"
+                          "变阻器2左∨ 变阻器1左∨; 变阻器4右∨ 变阻器3左∧; 变阻器4右∨ 变阻器4左∧;"
+                          "变阻器2左∧ 电源1∧; 变阻器2右∨ 变阻器3右∨; 电源1∧ 电流计1∧;"
+                          "变阻器3左∨ 变阻器1右∨")),
+            "sound");
+}
+
 // Each resistor of a ladder adds a level of nesting.
 TEST_F(ReadBack, TheDeepestNestIsDrawnAndALargerOneRefused) {
   Netlist netlist;

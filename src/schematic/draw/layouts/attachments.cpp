@@ -48,6 +48,8 @@ void OnFixedEnd(Frame& f) {
     // The end that carries A is now on the right, and its wire comes back between the two rows.
     joint.y = upper.Bottom() + feed / 2;
     lower.top += feed;
+    // A block may end in a self-loop, whose way back would all but touch a wire along our bottom.
+    if (TerminalOwner(f.Ref(A)).Prefix() == NamePrefix::Block) lower.top -= feed / 4;
     f.Elbow({to, upper.Middle()}, joint);
   }
   f.Wire(joint, {from, lower.Middle()});
