@@ -10,16 +10,9 @@ namespace ferrowen {
 namespace {
 
 // In pixels.
-constexpr double unit_width = 96;
-constexpr double unit_height = 48;
 constexpr double margin = 30;
 constexpr double floating_part_x = 40;
 constexpr double floating_part_gap = 12;
-
-Box BoxAtOwnSize(const BlockTable& blocks, ElementName name, Spot corner) {
-  return {corner.x, corner.y, unit_width * blocks.BlockWidth(name),
-          unit_height * blocks.BlockHeight(name)};
-}
 
 // Gives the box of the source's row.
 Box DrawOpenSource(Sheet& sheet) {

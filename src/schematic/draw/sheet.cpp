@@ -12,6 +12,11 @@ Point ToPixel(Spot spot) {
           static_cast<int>(std::floor(spot.y + rounding_noise))};
 }
 
+Box BoxAtOwnSize(const BlockTable& blocks, ElementName name, Spot corner) {
+  return {corner.x, corner.y, unit_width * blocks.BlockWidth(name),
+          unit_height * blocks.BlockHeight(name)};
+}
+
 void Sheet::AddWire(Point from, Point to) {
   if (from != to) diagram.lines.push_back({from, to});
 }

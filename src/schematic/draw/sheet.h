@@ -25,6 +25,12 @@ struct Box {
   constexpr Spot RightEnd() const { return {Right(), Centre().y}; }
 };
 
+// The grid unit, in pixels: the room of one real component.
+inline constexpr double unit_width = 96;
+inline constexpr double unit_height = 48;
+
+Box BoxAtOwnSize(const BlockTable& blocks, ElementName name, Spot corner);
+
 // Positions stay fractional through all levels of blocks and are truncated here, once, so that a
 // point which two levels reach by different sums is still one pixel.
 Point ToPixel(Spot spot);

@@ -69,10 +69,7 @@ TerminalId AddBlock(Schematic& schematic, OperatorTag tag, const std::string& me
 // At its own size, in the corner of the sheet.
 Diagram Drawn(const Schematic& schematic, TerminalId ref, Pose pose = {}) {
   Sheet sheet(schematic);
-  const BlockTable& blocks = schematic.blocks;
-  DrawBlock(sheet, ref,
-            {0, 0, 96 * blocks.BlockWidth(ref.Owner()), 48 * blocks.BlockHeight(ref.Owner())},
-            pose);
+  DrawBlock(sheet, ref, BoxAtOwnSize(schematic.blocks, ref.Owner(), {0, 0}), pose);
   return sheet.diagram;
 }
 
@@ -133,6 +130,61 @@ TEST(Layout, UnusedSlidersHaveNoLeadThatCouldTouchANeighbour) {
     for (const Line& line : Lines(diagram)) EXPECT_GE(line[1], 12) << ToText(tag);
     for (const Xy& dot : Dots(diagram)) EXPECT_GT(dot[1], 12) << ToText(tag);
   }
+}
+
+TEST(PairLayout, FromTheOtherEndTheMembersHaveTheirOwnPlacesAndOrder) {
+  const struct {
+    OperatorTag tag;
+    const char* between;  // 拟元件1 is 电灯1 in a box three units wide
+    double width, height;
+    const char* symbols;
+  } cases[] = {
+      // Mirror images, short rows and all.
+      {u'υ'_tag, "电阻1∧ 拟元件1∧", 4.75, 2.125,
+       "变阻器2● 72,78; 电灯1∨ 264,78; 电阻1∨ 264,30; 变阻器1● 360,30"},
+      {u'┻'_tag, "电阻1∧ 电阻2∧ 电阻3∧", 3.5, 3,
+       "变阻器2● 72,120; 电阻3∨ 168,120; 电阻1∨ 168,72; 电阻2∨ 168,24; 变阻器1● 264,24"},
+      // A short row keeps to the left of the screen.
+      {u'х'_tag, "拟元件1∧ 电阻1∧", 4.5, 2.125,
+       "电阻1∨ 72,30; 变阻器2● 168,30; 电灯1∨ 168,78; 变阻器1● 360,78"},
+      {u'ㄗ'_tag, "电阻1∧ 拟元件1∧", 4.5, 2.125,
+       "变阻器2● 72,72; 变阻器1● 168,72; 电阻1∨ 264,72; 电灯1∨ 264,24"},
+      {u'з'_tag, "电阻1∧ 电阻2∧ 拟元件1∧", 5.5, 3,
+       "电灯1∨ 168,24; 变阻器2● 72,120; 电阻1∨ 168,72; 变阻器1● 360,24; 电阻2∨ 456,24"},
+      // Only the leads change places.
+      {u'┙'_tag, "电阻1∧ 电阻2∧", 3, 3.25,
+       "电阻2∧ 96,30; 变阻器1○ 192,30; 电阻1∧ 192,78; 变阻器2○ 192,126"},
+  };
+  for (const auto& [tag, between, width, height, symbols] : cases) {
+    Schematic schematic;
+    AddBlock(schematic, OperatorTag::Parallel, "电灯1∧", 3, 1);
+    const TerminalId block =
+        AddBlock(schematic, tag, "变阻器1○ " + std::string(between) + " 变阻器2●", width, height);
+    EXPECT_EQ(Symbols(Drawn(schematic, OtherTerminal(block))), symbols) << ToText(tag);
+  }
+}
+
+TEST(PairLayout, ALinkedSeriesTurnsHalfRoundAndKeepsItsWires) {
+  Schematic schematic;
+  const TerminalId block = AddBlock(schematic, u'ㄑ'_tag, "变阻器1◎ 电阻1∧ 变阻器2◎", 3.5, 1.25);
+  const Diagram forward = Drawn(schematic, block);
+  const Diagram backward = Drawn(schematic, OtherTerminal(block));
+  EXPECT_EQ(Symbols(forward), "变阻器1○ 264,30; 电阻1∧ 168,30; 变阻器2○ 72,30");
+  EXPECT_EQ(Symbols(backward), "变阻器2● 264,30; 电阻1∨ 168,30; 变阻器1● 72,30");
+  EXPECT_THAT(Lines(backward), testing::UnorderedElementsAreArray(Lines(forward)));
+}
+
+TEST(PairLayout, ACrossCoupledPairFollowsItsPoseAndHasNoDotOnItsCrossing) {
+  Schematic schematic;
+  const TerminalId block{AddBlock(schematic, u'〓'_tag, "变阻器1○ 变阻器2●", 1.75, 2.375).Owner(),
+                         Mark::Hollow};
+  const Diagram upright = Drawn(schematic, block);
+  EXPECT_EQ(Symbols(upright), "变阻器1○ 72,36; 变阻器2○ 72,84");
+  EXPECT_THAT(Dots(upright), UnorderedElementsAre(Xy{24, 57}, Xy{144, 57}, Xy{84, 12}));
+
+  const Diagram turned = Drawn(schematic, block, {Side::Right, true});
+  EXPECT_EQ(Symbols(turned), "变阻器2● 96,30; 变阻器1● 96,78");
+  EXPECT_THAT(Dots(turned), UnorderedElementsAre(Xy{24, 57}, Xy{144, 57}, Xy{84, 102}));
 }
 
 TEST(Contacts, ANumberIsWrittenOnceAtTheFirstComponentDrawnOnItsNode) {
