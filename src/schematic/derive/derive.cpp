@@ -33,8 +33,8 @@ bool ApplyRules(NodeLists& nodes, BlockTable& blocks) {
   return changed;
 }
 
-// The last three steps are last resorts: each gives a less tidy picture than the rules would, or
-// takes elements that a rule may yet need.
+// Only when the rules are stuck is a part cut off or a bridge made: the one splits the picture, and
+// the other takes elements that a rule might have placed more neatly.
 std::vector<DetachedPart> Reduce(NodeLists& nodes, BlockTable& blocks) {
   std::vector<DetachedPart> parts;
   while (ApplyRules(nodes, blocks) || DetachFloatingParts(nodes, blocks, parts) ||

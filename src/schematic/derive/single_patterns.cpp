@@ -4,8 +4,9 @@
 // that is alone with it on its node. Two of the ways out are the ends of the block. The third
 // either meets the second, or lies on a hub, from which P leads to the first and Q to the second.
 //
-//          ∧ ── X ──┬── ∨            ∧ ─┬─ P ─ hub ─ Q ─┬─ ∨
-//               └───┘                   └────── X ──────┘
+//                                       ┌─ P ──┬── Q ─┐
+//               ┌───┐                ∧ ─┤      │      ├─ ∨
+//          ∧ ── X ──┴── ∨               └───── X ─────┘
 #include "schematic/derive/rules.h"
 
 #include <algorithm>

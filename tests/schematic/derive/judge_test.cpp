@@ -36,33 +36,34 @@ Diagram Divider() {
           .markers = {{1, {200, 80}}, {1, {260, 80}}}};
 }
 
-struct Change {
-  std::function<void(Diagram&)> apply;
-  std::string verdict;
-};
+using Change = std::function<void(Diagram&)>;
 
-auto AddWire(Point from, Point to) {
+Change AddWire(Point from, Point to) {
   return [=](Diagram& d) { d.lines.push_back({from, to}); };
+}
+
+Change AddDot(Point point) {
+  return [=](Diagram& d) { d.dots.push_back(point); };
+}
+
+Change Both(Change first, Change second) {
+  return [=](Diagram& d) {
+    first(d);
+    second(d);
+  };
 }
 
 TEST(Judge, TellsWhatIsWrongWithADrawing) {
   // A stub from the source's left wire that runs out across the slider's wire.
-  const auto add_crossing = [](Diagram& d) {
-    d.lines.insert(d.lines.end(), {{{30, 80}, {30, 55}}, {{30, 55}, {100, 55}}});
-  };
-  const Change changes[] = {
+  const Change add_crossing = Both(AddWire({30, 80}, {30, 55}), AddWire({30, 55}, {100, 55}));
+  const Change move_lamp_onto_meter = [](Diagram& d) { d.symbols[3].centre = {170, 20}; };
+  const std::pair<Change, std::string> changes[] = {
       {[](Diagram&) {}, "sound"},
       {[](Diagram& d) { d.dots.clear(); }, "sound"},
       {add_crossing, "sound"},
-      {[&](Diagram& d) {
-         add_crossing(d), d.dots.push_back({80, 55});
-       },
-       "wrongly joined"},
+      {Both(add_crossing, AddDot({80, 55})), "wrongly joined"},
       // Where a stroke ends does not show on paper: the crossing in 〓 is drawn like this.
-      {[&](Diagram& d) {
-         add_crossing(d), AddWire({30, 55}, {80, 55})(d);
-       },
-       "sound"},
+      {Both(add_crossing, AddWire({30, 55}, {80, 55})), "sound"},
       {AddWire({120, 40}, {120, 80}), "wrongly joined"},
       {AddWire({120, 40}, {120, 78}), "all but touch"},
       {[](Diagram& d) { d.lines[2].to.y = 50; }, "电流表1∧ is not joined to 变阻器1左∨"},
@@ -72,18 +73,12 @@ TEST(Judge, TellsWhatIsWrongWithADrawing) {
       {[](Diagram& d) { d.symbols[0].mode = RheostatMode::BothEnds; }, "wrong symbol"},
       {[](Diagram& d) { d.symbols.pop_back(); }, "电灯1 is missing"},
       {[](Diagram& d) { d.symbols.push_back(d.symbols[1]); }, "电流表1 is drawn twice"},
-      {[](Diagram& d) {
-         d.symbols[3].centre = {170, 20};
-       },
-       "电流表1 overlaps 电灯1"},
+      {move_lamp_onto_meter, "电流表1 overlaps 电灯1"},
       {AddWire({160, 10}, {160, 30}), "runs through 电流表1"},
       {AddWire({360, 80}, {400, 80}), "leaves the canvas"},
       {AddWire({360, 80}, {370, 90}), "slants"},
       {AddWire({300, 150}, {350, 150}), "stray wire"},
-      {[](Diagram& d) {
-         d.dots.push_back({5, 5});
-       },
-       "a dot is on no wire"},
+      {AddDot({5, 5}), "a dot is on no wire"},
       {[](Diagram& d) { d.markers.pop_back(); }, "contact 1 has no partner"},
       {[](Diagram& d) { d.markers.clear(); }, "电灯1∧ is not joined"},
   };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace ferrowen {
 
@@ -67,7 +68,9 @@ void CircuitGrower::AddHanger(Node node, int depth) {
   switch (dice_.Between(1, 6)) {
     case 1: return AddTwoTerminal(node, nodes[1], depth);
     case 2: return AddTwoTerminal(node, node, 0);
-    case 3: return AddHanger(Beyond(node, true, depth), Shallower(depth));
+    case 3:
+      AddTwoTerminal(node, nodes[1], Shallower(depth));
+      return AddHanger(nodes[1], Shallower(depth));
     case 4:
       for (int i = dice_.Between(2, 3); i > 0; --i) AddHanger(node, Shallower(depth));
       return;

@@ -1,9 +1,9 @@
 // Comparing what a diagram shows with what is wired.
 #include "schematic/judge/read_back.h"
 
-#include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "schematic/judge/ink.h"
 
