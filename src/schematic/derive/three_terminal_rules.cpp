@@ -46,7 +46,8 @@ bool MergeElementsBeside(NodeLists& nodes, BlockTable& blocks, const Terminals& 
 
 // Turns a "≡" with free terminals into a block that has only the others.
 bool DropFreeTerminals(NodeLists& nodes, BlockRecord& block) {
-  const auto [hollow, slider, solid] = Terminals(block.name);
+  const Terminals own(block.name);
+  const auto [hollow, slider, solid] = own;
   const bool hollow_used = !IsFree(nodes, hollow);
   const bool solid_used = !IsFree(nodes, solid);
   const bool slider_used = !IsFree(nodes, slider);
@@ -58,7 +59,7 @@ bool DropFreeTerminals(NodeLists& nodes, BlockRecord& block) {
     block.sides[0] = side;
     nodes.ReplaceNodeItems({{pos, PosTerminal(block.name)}});
     if (neg) nodes.ReplaceNodeItems({{*neg, NegTerminal(block.name)}});
-    for (const TerminalId terminal : {hollow, slider, solid}) nodes.Remove(terminal);
+    for (const TerminalId terminal : {own.hollow, own.slider, own.solid}) nodes.Remove(terminal);
   };
   if (slider_used) {
     // Room for the lead that climbs over the members to their sliders.
