@@ -19,6 +19,7 @@ function(ferrowen_room folder)
     file(GLOB found CONFIGURE_DEPENDS ${root}/${part}/*.cpp)
     list(APPEND sources ${found})
   endforeach()
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")  # so that tests can link the rest
 
   foreach(header ${headers})
     file(CONFIGURE OUTPUT ${door}/${header} CONTENT "#include \"${root}/${header}\"\n")

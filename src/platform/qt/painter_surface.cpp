@@ -74,6 +74,18 @@ void PainterSurface::WriteText(Point position, std::string_view utf8, const Text
   painter_.drawText(baseline_start, text);
 }
 
+void PainterSurface::DrawSegments(std::span<const Point> points, const Pen& pen) {
+  Use(pen);
+  QPen square = painter_.pen();
+  square.setCapStyle(Qt::SquareCap);
+  painter_.setPen(square);
+
+  const QPolygonF placed = Place(points);
+  QList<QLineF> segments;
+  for (qsizetype i = 1; i < placed.size(); ++i) segments.append({placed[i - 1], placed[i]});
+  painter_.drawLines(segments);
+}
+
 void PainterSurface::Use(const Pen& pen, std::optional<Colour> fill) {
   const double scale = to_device_.m11();
   const double whole_pixels = std::max(1.0, std::round(pen.width * scale));

@@ -27,6 +27,9 @@ class PainterSurface : public Surface {
   void DrawCircle(Point centre, double radius, const Pen& pen, std::optional<Colour> fill) override;
   void WriteText(Point position, std::string_view utf8, const TextStyle& style) override;
 
+  // Gives each segment square ends, which Qt draws several times as fast as round corners.
+  void DrawSegments(std::span<const Point> points, const Pen& pen);
+
  private:
   void Use(const Pen& pen, std::optional<Colour> fill = std::nullopt);
   // Where the pen in use goes for a point.

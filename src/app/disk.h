@@ -1,0 +1,16 @@
+// Experiment files on disk. Both functions throw a FileError that tells the user why they failed.
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+#include "files/experiment_file.h"
+
+namespace ferrowen {
+
+Experiment LoadExperiment(const QString& path, std::string_view password);
+
+// The file at `path` is replaced only once the new one is complete.
+void SaveExperiment(const Experiment& experiment, const QString& path, std::string_view password);
+
+}  // namespace ferrowen

@@ -1,0 +1,71 @@
+// One box for each value that the selected component's kind lets the user set.
+#include "app/parameter_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QPushButton>
+
+#include "app/prompts.h"
+#include "app/texts.h"
+#include "app/widgets.h"
+#include "canvas/commands.h"
+#include "canvas/panel.h"
+#include "model/numbers.h"
+#include "platform/qt/conversions.h"
+
+namespace ferrowen {
+namespace {
+
+constexpr int box_width = 170;
+
+// A Chinese input method types wide digits, and "。" for the decimal point.
+std::string PlainNumber(const QString& typed) {
+  return typed.normalized(QString::NormalizationForm_KC)
+      .replace(u'。', '.')
+      .trimmed()
+      .toStdString();
+}
+
+}  // namespace
+
+ParameterDialog::ParameterDialog(Editor& editor, Quantity first, QWidget* parent)
+    : QDialog(parent), editor_(editor) {
+  const ComponentRecord& component = *SelectedComponent(editor);
+  setObjectName("参数对话框");
+  setWindowTitle(QString(texts::parameters_title).arg(ToQt(ToText(component.name))));
+
+  auto* const form = new QFormLayout(this);
+  form->setSizeConstraint(QLayout::SetFixedSize);
+  form->setContentsMargins(16, 16, 16, 14);
+  form->setVerticalSpacing(10);
+  for (const Quantity quantity : SettableQuantities(component.kind)) {
+    auto* const box = new QLineEdit(ToQt(NumberText(GetQuantity(component, quantity))));
+    box->setObjectName(ToQt(ToText(quantity)));
+    box->setMinimumWidth(box_width);
+    form->addRow(CaptionOf(quantity), box);
+    boxes_[quantity] = box;
+  }
+
+  auto* const buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  buttons->button(QDialogButtonBox::Ok)->setText(texts::ok_button);
+  buttons->button(QDialogButtonBox::Cancel)->setText(texts::cancel_button);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  form->addRow(buttons);
+
+  boxes_.at(first)->selectAll();
+  boxes_.at(first)->setFocus();
+}
+
+void ParameterDialog::accept() {
+  std::map<Quantity, std::string> typed;
+  for (const auto& [quantity, box] : boxes_) typed[quantity] = PlainNumber(box->text());
+
+  if (const std::optional<std::string> fault = EnterValues(editor_, typed)) {
+    ShowError(this, ToQt(*fault));
+  } else {
+    QDialog::accept();
+  }
+}
+
+}  // namespace ferrowen

@@ -1,0 +1,70 @@
+// Message boxes and file dialogs.
+#include "app/prompts.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+
+#include "app/texts.h"
+
+namespace ferrowen {
+namespace {
+
+void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title, QString text) {
+  QMessageBox box(icon, title, text.remove('\r'), QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);  // a file's name is no markup
+  box.button(QMessageBox::Ok)->setText(texts::ok_button);
+  box.exec();
+}
+
+QString FolderToStartIn(const QString& last_path) {
+  if (!last_path.isEmpty()) return QFileInfo(last_path).absolutePath();
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return QFileInfo::exists(documents) ? documents : QDir::homePath();
+}
+
+QString ChosenPath(QFileDialog& dialog) {
+  return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+}  // namespace
+
+void ShowNotice(QWidget* parent, const QString& text) {
+  ShowMessage(parent, QMessageBox::Information, texts::notice_title, text);
+}
+
+void ShowError(QWidget* parent, const QString& text) {
+  ShowMessage(parent, QMessageBox::Warning, texts::error_title, text);
+}
+
+SaveAnswer AskToSave(QWidget* parent) {
+  QMessageBox box(QMessageBox::Question, texts::notice_title, texts::ask_to_save,
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+  box.button(QMessageBox::Save)->setText(texts::save_button);
+  box.button(QMessageBox::Discard)->setText(texts::discard_button);
+  box.button(QMessageBox::Cancel)->setText(texts::cancel_button);
+  box.setDefaultButton(QMessageBox::Save);
+  switch (box.exec()) {
+    case QMessageBox::Save: return SaveAnswer::Save;
+    case QMessageBox::Discard: return SaveAnswer::Discard;
+    default: return SaveAnswer::Cancel;
+  }
+}
+
+QString AskFileToOpen(QWidget* parent, const QString& last_path) {
+  QFileDialog dialog(parent, texts::open_title, FolderToStartIn(last_path), texts::file_filter);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  return ChosenPath(dialog);
+}
+
+QString AskFileToSave(QWidget* parent, const QString& last_path) {
+  QFileDialog dialog(parent, texts::save_title, FolderToStartIn(last_path), texts::file_filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix("aie");
+  dialog.selectFile(QFileInfo(last_path).fileName());
+  return ChosenPath(dialog);
+}
+
+}  // namespace ferrowen

@@ -1,0 +1,43 @@
+// Reading and writing the settings through QSettings.
+#include "app/settings.h"
+
+#include <QSettings>
+
+#include "files/experiment_file.h"
+#include "model/numbers.h"
+
+namespace ferrowen {
+namespace {
+
+constexpr char show_labels_key[] = "V3.1XSYJBQ";
+constexpr char lamp_damage_key[] = "V3.1BMNHH";
+constexpr char file_password_key[] = "file_password";
+
+QSettings UserSettings() { return QSettings("Brellion", "qbmhwkuta"); }
+
+std::string LoadText(const char* key) {
+  // QSettings splits a value at the commas that someone wrote into its file.
+  return UserSettings().value(key).toStringList().join(',').toStdString();
+}
+
+}  // namespace
+
+DisplaySettings LoadDisplaySettings() {
+  DisplaySettings settings;
+  settings.show_labels = ParseInteger(LoadText(show_labels_key)).value_or(1) == 1;
+  if (LoadText(lamp_damage_key) == "1") settings.lamp_damage_mode = LampDamageMode::PictureOnly;
+  return settings;
+}
+
+std::string LoadFilePassword() {
+  const std::string password = LoadText(file_password_key);
+  return password.empty() ? std::string(default_file_password) : password;
+}
+
+void StoreDisplaySettings(DisplaySettings settings) {
+  QSettings store = UserSettings();
+  store.setValue(show_labels_key, settings.show_labels ? "1" : "0");
+  store.setValue(lamp_damage_key, QString::number(static_cast<int>(settings.lamp_damage_mode)));
+}
+
+}  // namespace ferrowen

@@ -1,0 +1,16 @@
+// The settings that are kept for each user from one run to the next.
+#pragma once
+
+#include <string>
+
+#include "canvas/editor.h"
+
+namespace ferrowen {
+
+// A setting that is missing or unreadable has its default.
+DisplaySettings LoadDisplaySettings();
+std::string LoadFilePassword();
+
+void StoreDisplaySettings(DisplaySettings settings);
+
+}  // namespace ferrowen

@@ -1,0 +1,26 @@
+// The menu of the display settings.
+#pragma once
+
+#include <QMenu>
+#include <vector>
+
+#include "app/view.h"
+
+namespace ferrowen {
+
+class SettingsMenu : public QMenu, public View {
+ public:
+  SettingsMenu(const Link& link, QWidget* parent);
+
+  void ShowEditor() override;
+
+ private:
+  // A command that gives one setting one value.
+  template <typename Value>
+  void AddChoice(QActionGroup* group, const char* text, Value DisplaySettings::*setting,
+                 Value value);
+
+  std::vector<std::pair<QAction*, std::function<bool()>>> choices_;  // and whether each holds
+};
+
+}  // namespace ferrowen

@@ -1,0 +1,102 @@
+// The changes that come from outside the canvas.
+#include "canvas/commands.h"
+
+#include <utility>
+
+#include "canvas/panel.h"
+#include "model/numbers.h"
+
+namespace ferrowen {
+namespace {
+
+std::string_view HelpWith(Tool tool) {
+  switch (tool) {
+    case Tool::Select: return texts::selecting_help;
+    case Tool::Move: return texts::moving_help;
+    case Tool::Delete: return texts::deleting_help;
+    case Tool::Brush: return texts::recolouring_help;
+    case Tool::Wire: return texts::wiring_help;
+    default: return texts::placing_help;
+  }
+}
+
+void RepairLamps(Experiment& experiment) {
+  for (ComponentRecord& component : experiment.components) {
+    if (component.kind == ComponentKind::Lamp) component.state = lamp_usable;
+  }
+}
+
+}  // namespace
+
+void ChooseTool(Editor& editor, Tool tool) {
+  CancelCanvasGestures(editor);
+  editor.current_tool = tool;
+  if (tool == Tool::Brush) editor.recolour_mode = true;
+  if (tool == Tool::Move || tool == Tool::Delete) editor.recolour_mode = false;
+  editor.hint = HelpWith(tool);
+}
+
+void ChooseComponentTool(Editor& editor, ComponentKind kind) {
+  ChooseTool(editor, Tool::Place);
+  editor.kind_to_place = kind;
+}
+
+void ChooseWireColour(Editor& editor, Colour colour) {
+  editor.current_wire_colour = colour;
+  if (editor.current_tool != Tool::Wire) ChooseTool(editor, Tool::Brush);
+}
+
+void OpenExperiment(Editor& editor, Experiment experiment) {
+  ResetExperiment(editor);
+  editor.experiment = std::move(experiment);
+  editor.current_tool = Tool::Select;
+  Refresh(editor);
+}
+
+void ChangeSettings(Editor& editor, DisplaySettings settings) {
+  CancelCanvasGestures(editor);
+  const std::vector<ComponentRecord> before = editor.experiment.components;
+  editor.settings = settings;
+  if (settings.lamp_damage_mode == LampDamageMode::PictureOnly) RepairLamps(editor.experiment);
+  Refresh(editor);
+  // A change of mode can repair lamps or burn them out.
+  if (editor.experiment.components != before) editor.experiment_modified = true;
+}
+
+void ResizeCanvas(Editor& editor, Size size) {
+  editor.canvas_size = size;
+  if (!editor.experiment.components.empty()) Refresh(editor);
+}
+
+void ToggleValueUnknown(Editor& editor) {
+  const ComponentRecord* const selected = SelectedComponent(editor);
+  if (!selected || SettableQuantities(selected->kind).empty()) return;
+  FindComponent(editor.experiment, selected->name)->value_unknown = !selected->value_unknown;
+  editor.experiment_modified = true;
+}
+
+std::optional<std::string> EnterValues(Editor& editor,
+                                       const std::map<Quantity, std::string>& typed) {
+  CancelCanvasGestures(editor);
+  const ComponentRecord* const selected = SelectedComponent(editor);
+  if (!selected) return std::nullopt;
+
+  ComponentRecord changed = *selected;
+  for (const Quantity quantity : SettableQuantities(changed.kind)) {
+    const auto text = typed.find(quantity);
+    // What is no number is refused in the same words as a number out of range.
+    if (text != typed.end()) SetQuantity(changed, quantity, ParseNumber(text->second).value_or(-1));
+  }
+  std::optional<std::string> fault = FindValueFault(changed);
+  if (!fault) SetComponentFields(editor, changed);
+  return fault;
+}
+
+void OnMotorTimerTick(Editor& editor, std::size_t slot) {
+  const MotorMotion motion = MotionInSlot(editor, slot);
+  if (motion.period == 0) return;
+  int& frame = editor.motor_frames[slot];
+  frame = (frame + (motion.forwards ? 1 : motor_frame_count - 1)) % motor_frame_count;
+}
+
+}  // namespace ferrowen

@@ -1,0 +1,114 @@
+// New, open, save and exit never lose an experiment.
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QSettings>
+#include <csignal>
+
+#include "app/disk.h"
+#include "lab.h"
+#include "support/circuits.h"
+
+namespace ferrowen {
+namespace {
+
+using enum QMessageBox::StandardButton;
+
+// While it lives, the disk is full after the first bytes of each file.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    const rlimit limit{16, before_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, handler_);
+  }
+
+ private:
+  rlimit before_{};
+  void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+// A file is open, and a resistor has been added since.
+class Files : public Lab {
+ protected:
+  Files() {
+    window->OpenFile(path);
+    Click("单选框_电阻");
+    Click("画板0", {300, 300});
+    edited = GetEditor().experiment;
+  }
+  bool IsEditStillOpen() const {
+    return window->isVisible() && GetEditor().experiment_modified &&
+           GetEditor().experiment == edited;
+  }
+
+  const Experiment saved = Wired("电源1∧ 电灯7∧; 电灯7∨ 电源1∨");
+  const QString path = FileOf(saved);
+  Experiment edited;
+};
+
+TEST_F(Files, ACancelledQuestionOrSaveStopsTheCommandThatAsked) {
+  for (const char* const command : {"新建", "打开", "退出"}) {
+    Expect({Press(QMessageBox::Cancel)});
+    Command(command);
+    Expect({Press(Save), Cancel});
+    Command(command);
+    EXPECT_TRUE(IsEditStillOpen()) << command;
+  }
+  Expect({Press(Discard), Cancel});
+  Command("打开");
+  EXPECT_TRUE(IsEditStillOpen());
+}
+
+TEST_F(Files, ASaveThatFailsSaysWhyAndLeavesTheOldFileWhole) {
+  std::optional<FullDisk> full_disk(std::in_place);
+  Expect({Press(Save), ChooseFile(path), Press(Yes), Press(Ok, "磁盘可能已满")});
+  Command("退出");
+  full_disk.reset();
+  EXPECT_TRUE(IsEditStillOpen());
+  EXPECT_EQ(LoadExperiment(path, default_file_password), saved);
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+  Expect({Press(Ok, "文件夹不存在")});
+  EXPECT_FALSE(window->SaveFile(folder.filePath("gone/实验.aie")));
+  Expect({Press(Ok, "不可写入")});
+  EXPECT_FALSE(window->SaveFile(folder.path()));
+  EXPECT_TRUE(IsEditStillOpen());
+}
+
+TEST_F(Files, WhatIsSavedOpensAgainWithItsOwnNameCounters) {
+  Expect({Press(Save), ChooseFile(folder.filePath("并联 电路"))});
+  Command("新建");
+  EXPECT_EQ(GetEditor().experiment, Experiment{});
+
+  Expect({ChooseFile(folder.filePath("并联 电路.aie"))});
+  Command("打开");
+  EXPECT_EQ(GetEditor().experiment, edited);
+  EXPECT_EQ(GetEditor().current_tool, Tool::Select);
+
+  window->OpenFile(path);
+  EXPECT_EQ(NextNumber(GetEditor().experiment, ComponentKind::Resistor), 1);
+  EXPECT_EQ(NextNumber(GetEditor().experiment, ComponentKind::Lamp), 8);
+  Command("退出");
+  EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(Files, OneThatIsRefusedChangesNothing) {
+  const QString cut_short = FileOf(saved, "cut.aie");
+  QFile::resize(cut_short, 48);
+  for (const QString& bad : {cut_short, folder.filePath("missing.aie"), folder.path()}) {
+    Expect({Press(Ok, "无法打开")});
+    window->OpenFile(bad);
+  }
+  QSettings("Brellion", "qbmhwkuta").setValue("file_password", "另一个");
+  Expect({Press(Ok, "密码")});
+  window->OpenFile(path);
+  EXPECT_TRUE(IsEditStillOpen());
+}
+
+}  // namespace
+}  // namespace ferrowen

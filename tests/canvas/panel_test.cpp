@@ -1,0 +1,91 @@
+// What the property panel shows, and the edits that are made through it.
+#include "canvas/panel.h"
+
+#include "hand.h"
+
+namespace ferrowen {
+namespace {
+
+using enum ComponentKind;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Optional;
+using testing::StartsWith;
+
+// The boxes from top to bottom, each enabled one in brackets, and then the mark.
+std::string Summary(const PanelContents& panel) {
+  const auto box = [](const ValueBox& value) {
+    return (value.enabled ? "[" + value.text + "]" : value.text) + "|";
+  };
+  return panel.category + "|" + box(panel.voltage) + box(panel.resistance) + panel.slider + "|" +
+         box(panel.rated_voltage) + box(panel.rating) + (panel.mark == ValueMark::Tick ? "√" : "?");
+}
+
+using Panel = Hand;
+
+TEST_F(Panel, ShowsEachKindsValuesOrHidesThem) {
+  const struct {
+    ComponentKind kind;
+    std::string_view given;
+    std::string_view hidden;
+  } cases[] = {
+      {Source, "电源|[6]|0||||√", "电源|未知|0||||?"},
+      {Switch, "开关||0||||√", "开关||0||||√"},
+      {Lamp, "电灯||[10]||[6]||√", "电灯||未知||未知||?"},
+      {Resistor, "电阻||[100]||||√", "电阻||未知||||?"},
+      {Rheostat, "变阻器||[50]|1/2|||√", "变阻器||未知|1/2|||?"},
+      {Motor, "电动机||||[6]|[2]|√", "电动机||||未知|未知|?"},
+      {SingleAmmeter, "电流表||≈0|||[1]|√", "电流表||≈0|||未知|?"},
+      {DualAmmeter, "电流表||≈0|||3|√", "电流表||≈0|||3|√"},
+      {SingleVoltmeter, "电压表||∞||[10]||√", "电压表||∞||未知||?"},
+      {DualVoltmeter, "电压表||∞||15||√", "电压表||∞||15||√"},
+      {SingleGalvanometer, "电流计||≈0|||[0.6]|√", "电流计||≈0|||未知|?"},
+      {DualGalvanometer, "电流计||≈0|||[0.6]|√", "电流计||≈0|||未知|?"},
+  };
+  for (const auto& [kind, given, hidden] : cases) {
+    ResetExperiment(editor);
+    Place(kind, {100, 100});
+    EXPECT_EQ(Summary(PanelOf(editor)), given);
+    editor.experiment_modified = false;
+    ToggleValueUnknown(editor);
+    EXPECT_EQ(Summary(PanelOf(editor)), hidden);
+    EXPECT_EQ(editor.experiment_modified, given != hidden) << given;
+  }
+}
+
+TEST_F(Panel, DescribesTheRangeInUseAndTheLampDamageMode) {
+  Place(DualVoltmeter, {100, 100});
+  Click(Tool::Wire, PostOf("电压表1∧"));
+  EXPECT_EQ(PanelOf(editor).description,
+            "  理想电压表，内阻无穷大，其两端相当于断开；量程值为电压表的额定电压值，"
+            "当前额定电压为3V。\r\n  电压表未连接导线时，用选择工具双击可随意切换电压表类型。\r\n"
+            "  双量程电压表一正接线柱连有导线，另一正接线柱不可再接导线。");
+  OnCanvasRightDown(editor);
+  EXPECT_THAT(PanelOf(editor).description, HasSubstr("最大额定电压为15V"));
+
+  Place(Lamp, {300, 100});
+  EXPECT_THAT(PanelOf(editor).description, EndsWith("可修复已损坏的电灯。"));
+  ChangeSettings(editor, {.lamp_damage_mode = LampDamageMode::PictureOnly});
+  EXPECT_THAT(PanelOf(editor).description, EndsWith("＞1.1额定电压损坏。"));
+}
+
+TEST_F(Panel, TakesAllTheValuesTypedOrNone) {
+  Place(Motor, {100, 100});
+  editor.experiment_modified = false;
+  const Experiment before = experiment;
+  for (const char* const bad : {"0", "-2", "", "2W", "nan", "inf", "1e10", "1e-7"}) {
+    EXPECT_THAT(EnterValues(editor, {{Quantity::RatedVoltage, "12"}, {Quantity::RatedPower, bad}}),
+                Optional(StartsWith("额定功率")))
+        << bad;
+  }
+  EXPECT_EQ(experiment, before);
+  EXPECT_FALSE(editor.experiment_modified);
+
+  EXPECT_EQ(EnterValues(editor, {{Quantity::RatedVoltage, "12"}, {Quantity::RatedPower, "4"}}),
+            std::nullopt);
+  EXPECT_EQ(Component("电动机1").resistance, 36);
+  EXPECT_TRUE(editor.experiment_modified);
+}
+
+}  // namespace
+}  // namespace ferrowen
