@@ -13,6 +13,8 @@ endif()
 
 if(MSVC)
   add_compile_options(/W4 /utf-8)
+  # The deepest diagram nearly fills the default stack of 1 MB.
+  add_link_options(/STACK:8388608)
 else()
   # Tables name only the fields in which a row differs from the defaults.
   add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wno-missing-field-initializers)
@@ -30,4 +32,8 @@ if(FERROWEN_SANITIZE)
                       -fno-omit-frame-pointer -O1 -g1)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(FERROWEN_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()

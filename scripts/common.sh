@@ -35,10 +35,13 @@ need_packages() {
     apt-get install --yes --no-install-recommends "${missing[@]}"
 }
 
-# build FOLDER [CMAKE OPTION...]. Warnings are errors in CI.
+# configure FOLDER [CMAKE OPTION...]. Warnings are errors in CI.
+configure() {
+  cmake -S "$root" -B "$root/$1" -G Ninja --log-level=WARNING -DFERROWEN_WERROR="${CI:-OFF}" "${@:2}"
+}
+
+# build FOLDER [CMAKE OPTION...]
 build() {
-  local folder=$root/$1
-  shift
-  cmake -S "$root" -B "$folder" -G Ninja --log-level=WARNING -DFERROWEN_WERROR="${CI:-OFF}" "$@"
-  cmake --build "$folder"
+  configure "$@"
+  cmake --build "$root/$1"
 }

@@ -31,13 +31,13 @@ std::optional<std::array<Arm, 2>> ArmsAt(const NodeLists& nodes, TerminalId cros
 
 }  // namespace
 
-std::vector<Bridge> FindBridgesAcross(const NodeLists& nodes, ElementName cross) {
+std::vector<BridgeMembers> FindBridgesAcross(const NodeLists& nodes, ElementName cross) {
   const auto upper = ArmsAt(nodes, PosTerminal(cross));
   if (!upper) return {};
   const auto lower = ArmsAt(nodes, NegTerminal(cross));
   if (!lower) return {};
 
-  std::vector<Bridge> bridges;
+  std::vector<BridgeMembers> bridges;
   for (const std::size_t i : {0, 1}) {
     for (const std::size_t j : {0, 1}) {
       const Arm &a = (*upper)[i], &b = (*upper)[1 - i], &c = (*lower)[j], &d = (*lower)[1 - j];

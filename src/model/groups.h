@@ -48,11 +48,11 @@ std::vector<TerminalId> FindBundle(const NodeLists& nodes, std::size_t min_node_
 //        ┌─ A ─ M ─ B ─┐
 //     P ─┤      X      ├─ Q
 //        └─ C ─ N ─ D ─┘
-using Bridge = std::array<TerminalId, 5>;
+using BridgeMembers = std::array<TerminalId, 5>;
 
 // The bridges across `cross` whose inner nodes M and N hold nothing else. A bridge is given once
 // from each end. P and Q are different nodes, which may hold any other terminals.
-std::vector<Bridge> FindBridgesAcross(const NodeLists& nodes, ElementName cross);
+std::vector<BridgeMembers> FindBridgesAcross(const NodeLists& nodes, ElementName cross);
 
 // Takes the members of a group off the nodes and puts `whole` in their place: its ∧ where the
 // terminal `pos_end` was, and its ∨ where `neg_end` was.

@@ -87,14 +87,14 @@ void Reduction::MergeBridges() {
   if (std::ranges::none_of(live_elements_, is_cross_arm)) return;
 
   const std::vector<ElementName> names = CollectElementNames(nodes_);
-  const auto rank = [&names](const Bridge& bridge) {
+  const auto rank = [&names](const BridgeMembers& bridge) {
     const auto& [a, b, x, c, d] = bridge;
     return std::pair(std::ranges::find(names, a.Owner()), std::ranges::find(names, c.Owner()));
   };
   for (const ElementName cross : names) {
-    const std::vector<Bridge> bridges = BridgesAcross(cross);
+    const std::vector<BridgeMembers> bridges = BridgesAcross(cross);
     if (bridges.empty()) continue;
-    const Bridge first = std::ranges::min(bridges, {}, rank);
+    const BridgeMembers first = std::ranges::min(bridges, {}, rank);
     Merge(Join::Bridge, {first.begin(), first.end()});
   }
 }
@@ -143,9 +143,9 @@ std::vector<TerminalId> Reduction::TakeChain(TerminalId entry, NodeIndex start) 
 }
 
 // Only those bridges that have exactly one more terminal on each outer node.
-std::vector<Bridge> Reduction::BridgesAcross(ElementName cross) const {
-  std::vector<Bridge> bridges = FindBridgesAcross(nodes_, cross);
-  std::erase_if(bridges, [this](const Bridge& bridge) {
+std::vector<BridgeMembers> Reduction::BridgesAcross(ElementName cross) const {
+  std::vector<BridgeMembers> bridges = FindBridgesAcross(nodes_, cross);
+  std::erase_if(bridges, [this](const BridgeMembers& bridge) {
     return !std::ranges::all_of(bridge, [this](TerminalId member) {
       return TakesPart(member) && nodes_.NodeSize(member) == 3 &&
              nodes_.NodeSize(OtherTerminal(member)) == 3;

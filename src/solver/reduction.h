@@ -13,7 +13,7 @@ namespace ferrowen::solver {
 enum class Join { Series, Parallel, Bridge };
 
 // What a pseudo element stands for. Each member is named by its terminal towards the pseudo
-// element's ∧: a chain in order from there, a bridge in the order of the type Bridge.
+// element's ∧: a chain in order from there, a bridge in the order of BridgeMembers.
 struct Composition {
   Join join;
   std::vector<TerminalId> members;
@@ -59,7 +59,7 @@ class Reduction {
   bool TakesPart(TerminalId terminal) const;
   bool IsSeriesJoint(NodeIndex node) const;
   std::vector<TerminalId> TakeChain(TerminalId entry, NodeIndex start);
-  std::vector<Bridge> BridgesAcross(ElementName cross) const;
+  std::vector<BridgeMembers> BridgesAcross(ElementName cross) const;
   void Merge(Join join, std::vector<TerminalId> members);
   void Drop(ElementName element);
 

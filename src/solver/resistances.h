@@ -8,7 +8,7 @@
 
 namespace ferrowen::solver {
 
-// A bridge of the members A, B, X, C, D (see Bridge) with a voltage from P to Q.
+// A bridge of the members A, B, X, C, D (see BridgeMembers) with a voltage from P to Q.
 struct BridgeResult {
   double resistance;
   double across_a;  // from P to M

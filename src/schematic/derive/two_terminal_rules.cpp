@@ -23,7 +23,7 @@ Members ChainFrom(const NodeLists& nodes, const BlockTable& blocks, TerminalId f
 }
 
 // The cross arm lies between the rows, in a column of its own.
-Units BridgeUnits(const BlockTable& blocks, const Bridge& bridge) {
+Units BridgeUnits(const BlockTable& blocks, const BridgeMembers& bridge) {
   const auto [a, b, x, c, d] = bridge;
   const Units cross = UnitsOf(blocks, x);
   const double columns = InAColumn(blocks, {a, c}).width + InAColumn(blocks, {b, d}).width;
@@ -73,7 +73,7 @@ bool MergeSelfLoop(NodeLists& nodes, BlockTable& blocks) {
 bool MergeBridge(NodeLists& nodes, BlockTable& blocks) {
   const auto is_plain = [&](TerminalId terminal) { return IsPlainEnd(terminal, blocks); };
   for (const ElementName cross : CollectElementNames(nodes)) {
-    for (const Bridge& bridge : FindBridgesAcross(nodes, cross)) {
+    for (const BridgeMembers& bridge : FindBridgesAcross(nodes, cross)) {
       if (!std::ranges::all_of(bridge, is_plain)) continue;
       MakeBlock(nodes, blocks, {OperatorTag::Bridge, {bridge.begin(), bridge.end()}},
                 BridgeUnits(blocks, bridge), {bridge[0], OtherTerminal(bridge[1])});
