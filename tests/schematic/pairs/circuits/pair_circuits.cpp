@@ -110,9 +110,10 @@ Experiment AcrossSource(Netlist& netlist, const Pattern& pattern, Mark entry,
 
   // The first of the pair is the element that is met first on the nodes.
   Experiment experiment = netlist.Build();
-  std::ranges::stable_partition(experiment.wires, [](const WireRecord& wire) {
-    return TerminalComponent(wire.from) == ElementName(NamePrefix::Rheostat, 1);
-  });
+  std::stable_partition(
+      experiment.wires.begin(), experiment.wires.end(), [](const WireRecord& wire) {
+        return TerminalComponent(wire.from) == ElementName(NamePrefix::Rheostat, 1);
+      });
   return experiment;
 }
 
