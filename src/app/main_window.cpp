@@ -50,6 +50,7 @@ MainWindow::MainWindow() {
   setWindowTitle(texts::window_title);
   setContextMenuPolicy(Qt::NoContextMenu);  // it would offer to hide the toolbar
   setCentralWidget(NewWorkArea());
+  centralWidget()->setFocus();
   AddCommands();
   NewView<MotorTimers>(this);
   resize(size_when_not_maximised.boundedTo(screen()->availableSize()));
@@ -108,7 +109,7 @@ QWidget* MainWindow::NewWorkArea() {
   grid->addWidget(NewView<HintBox>(), 1, 1);
   grid->addWidget(NewView<PropertyPanel>(), 0, 2, 2, 1);
   grid->setColumnStretch(1, 1);
-  canvas->setFocus();
+  area->setFocusProxy(canvas);
   return area;
 }
 

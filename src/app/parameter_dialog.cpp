@@ -63,6 +63,7 @@ void ParameterDialog::accept() {
 
   if (const std::optional<std::string> fault = EnterValues(editor_, typed)) {
     ShowError(this, ToQt(*fault));
+    if (auto* const box = qobject_cast<QLineEdit*>(focusWidget())) box->selectAll();
   } else {
     QDialog::accept();
   }

@@ -26,6 +26,11 @@ QString FolderToStartIn(const QString& last_path) {
 }
 
 QString ChosenPath(QFileDialog& dialog) {
+  // Names only: the types and dates of the detailed view come in the language of the desktop.
+  dialog.setViewMode(QFileDialog::List);
+  for (const char* const name : {"listModeButton", "detailModeButton"}) {
+    if (auto* const button = dialog.findChild<QWidget*>(name)) button->hide();
+  }
   return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
