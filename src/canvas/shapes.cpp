@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <ranges>
 
 namespace ferrowen {
 namespace {
@@ -108,13 +107,14 @@ std::optional<Post> FindPostToDropOn(const Experiment& experiment, Point point) 
 }
 
 const ComponentRecord* FindComponentAt(const Experiment& experiment, Point point) {
-  for (const ComponentRecord& component : std::views::reverse(experiment.components)) {
+  const ComponentRecord* topmost = nullptr;
+  for (const ComponentRecord& component : experiment.components) {
     const Size size = ShapeOf(component.kind).size;
     if (Bounds{0, size.width, 0, size.height}.Contains(point - component.position)) {
-      return &component;
+      topmost = &component;
     }
   }
-  return nullptr;
+  return topmost;
 }
 
 std::optional<int> FindSliderPositionAt(const ComponentRecord& component, Point point) {

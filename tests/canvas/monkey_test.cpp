@@ -89,7 +89,8 @@ void PlayRound(int seed, Tally& tally) {
   for (int event = 0; event < events_per_round; ++event) {
     SCOPED_TRACE(testing::Message() << "seed " << seed << ", event " << event);
     const Experiment before = Essence(editor.experiment);
-    editor.experiment_modified = false;
+    // Pulling an end off a post is an edit, but a lamp burns out from it only at the next event.
+    editor.experiment_modified &= std::holds_alternative<FreeEndDrag>(editor.gesture);
     monkey.Poke(editor);
 
     ASSERT_NO_FATAL_FAILURE(CheckTables(editor));
