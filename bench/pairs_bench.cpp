@@ -1,4 +1,4 @@
-// How long the diagram of a circuit with coupled rheostats takes to derive.
+// Hundreds of coupled rheostats, far beyond any lesson, must not freeze the program either.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -28,12 +28,10 @@ void AddCrossedPair(Netlist& netlist, Node from, Node to) {
   netlist.Add(ComponentKind::Lamp, near_join, far_join);
 }
 
-// Pairs in series, each with lamps across it.
-void AddChainOfPairs(Netlist& netlist, Node from, Node to, int pairs, int lamps_each) {
+void AddChainOfPairs(Netlist& netlist, Node from, Node to, int pairs) {
   for (int left = pairs; left > 0; --left) {
     const Node next = left > 1 ? netlist.NewNode() : to;
     AddCrossedPair(netlist, from, next);
-    for (int i = 0; i < lamps_each; ++i) netlist.Add(ComponentKind::Lamp, from, next);
     from = next;
   }
 }
@@ -48,16 +46,9 @@ void Derive(benchmark::State& state, Netlist& netlist, bool reduces) {
   for (auto _ : state) benchmark::DoNotOptimize(DeriveSchematic(circuit));
 }
 
-void SixRheostatsAmongForty(benchmark::State& state) {
-  Netlist netlist;
-  AddChainOfPairs(netlist, 0, 1, 3, 7);
-  Derive(state, netlist, true);
-}
-BENCHMARK(SixRheostatsAmongForty)->Unit(benchmark::kMillisecond);
-
 void ThreeHundredRheostats(benchmark::State& state) {
   Netlist netlist;
-  AddChainOfPairs(netlist, 0, 1, 150, 0);
+  AddChainOfPairs(netlist, 0, 1, 150);
   Derive(state, netlist, true);
 }
 BENCHMARK(ThreeHundredRheostats)->Unit(benchmark::kMillisecond);
@@ -70,7 +61,7 @@ void PairsBehindAMesh(benchmark::State& state) {
   for (Node node = 0; node < mesh_size; ++node) {
     netlist.AddRheostat(node, (node + 1) % mesh_size, (node + 3) % mesh_size);
   }
-  AddChainOfPairs(netlist, netlist.NewNode(), netlist.NewNode(), 100, 0);
+  AddChainOfPairs(netlist, netlist.NewNode(), netlist.NewNode(), 100);
   Derive(state, netlist, false);
 }
 BENCHMARK(PairsBehindAMesh)->Unit(benchmark::kMillisecond);

@@ -16,13 +16,12 @@ struct Pen {
 };
 
 // The point of a text's box that is put at the given position.
-enum class TextAnchor { TopLeft, Centre, BottomCentre };
+enum class TextAnchor { TopLeft, Centre };
 
 struct TextStyle {
   Colour colour = black;
   int pixel_size = 12;
   TextAnchor anchor = TextAnchor::TopLeft;
-  bool bold = false;
 };
 
 class Surface {

@@ -80,6 +80,21 @@ TEST_F(Files, ASaveThatFailsSaysWhyAndLeavesTheOldFileWhole) {
   EXPECT_TRUE(IsEditStillOpen());
 }
 
+TEST(Saving, AProgramKilledHalfWayLeavesTheOldFileWhole) {
+  const QTemporaryDir folder;
+  const QString path = folder.filePath("实验.aie");
+  const Experiment saved = Wired("电源1∧ 电灯1∧");
+  SaveExperiment(saved, path, default_file_password);
+
+  const auto save_until_killed = [&] {
+    const FullDisk full_disk;
+    std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+    SaveExperiment(Wired("电阻1∧ 电阻2∧"), path, default_file_password);
+  };
+  EXPECT_EXIT(save_until_killed(), testing::KilledBySignal(SIGKILL), "");
+  EXPECT_EQ(LoadExperiment(path, default_file_password), saved);
+}
+
 TEST_F(Files, WhatIsSavedOpensAgainWithItsOwnNameCounters) {
   Expect({Press(Save), ChooseFile(folder.filePath("并联 电路"))});
   Command("新建");

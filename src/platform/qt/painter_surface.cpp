@@ -52,8 +52,7 @@ void PainterSurface::DrawCircle(Point centre, double radius, const Pen& pen,
 }
 
 void PainterSurface::WriteText(Point position, std::string_view utf8, const TextStyle& style) {
-  QFont font = SansFont(style.pixel_size);
-  font.setBold(style.bold);
+  const QFont font = SansFont(style.pixel_size);
   painter_.setFont(font);
   painter_.setPen(ToQt(style.colour));
 
@@ -66,9 +65,6 @@ void PainterSurface::WriteText(Point position, std::string_view utf8, const Text
       // By its ink, so that a letter sits in the middle of its circle.
       Use(Pen{style.colour});
       baseline_start = Place(position) - metrics.tightBoundingRect(text).center();
-      break;
-    case TextAnchor::BottomCentre:
-      baseline_start -= QPointF(metrics.horizontalAdvance(text) / 2, std::round(metrics.descent()));
       break;
   }
   painter_.drawText(baseline_start, text);
