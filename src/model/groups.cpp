@@ -1,7 +1,5 @@
-// Finding bridges, and replacing a group of elements by one.
+// Finding the bridges across an element.
 #include "model/groups.h"
-
-#include <algorithm>
 
 namespace ferrowen {
 namespace {
@@ -49,12 +47,6 @@ std::vector<BridgeMembers> FindBridgesAcross(const NodeLists& nodes, ElementName
     }
   }
   return bridges;
-}
-
-void ReplaceGroup(NodeLists& nodes, std::span<const TerminalId> members, TerminalId pos_end,
-                  TerminalId neg_end, ElementName whole) {
-  nodes.ReplaceNodeItems({{pos_end, PosTerminal(whole)}, {neg_end, NegTerminal(whole)}});
-  for (const TerminalId member : members) nodes.RemoveBothEnds(TerminalOwner(member));
 }
 
 }  // namespace ferrowen

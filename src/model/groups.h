@@ -3,7 +3,6 @@
 
 #include <array>
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "model/node_lists.h"
@@ -53,10 +52,5 @@ using BridgeMembers = std::array<TerminalId, 5>;
 // The bridges across `cross` whose inner nodes M and N hold nothing else. A bridge is given once
 // from each end. P and Q are different nodes, which may hold any other terminals.
 std::vector<BridgeMembers> FindBridgesAcross(const NodeLists& nodes, ElementName cross);
-
-// Takes the members of a group off the nodes and puts `whole` in their place: its ∧ where the
-// terminal `pos_end` was, and its ∨ where `neg_end` was.
-void ReplaceGroup(NodeLists& nodes, std::span<const TerminalId> members, TerminalId pos_end,
-                  TerminalId neg_end, ElementName whole);
 
 }  // namespace ferrowen

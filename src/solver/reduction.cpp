@@ -160,7 +160,9 @@ void Reduction::Merge(Join join, std::vector<TerminalId> members) {
   const TerminalId at_neg = join == Join::Bridge ? members[1] : members.back();
 
   const ElementName whole(pseudo_prefix_, static_cast<int>(compositions_.size()) + 1);
-  ReplaceGroup(nodes_, members, at_pos, OtherTerminal(at_neg), whole);
+  nodes_.ReplaceNodeItems(
+      {{at_pos, PosTerminal(whole)}, {OtherTerminal(at_neg), NegTerminal(whole)}});
+  for (const TerminalId member : members) nodes_.RemoveBothEnds(TerminalOwner(member));
   compositions_.push_back({join, std::move(members)});
   live_elements_.push_back(whole);
   changed_ = true;

@@ -29,6 +29,7 @@ Json ToJson(const ContactMarker& marker) {
 template <typename Item>
 Json ToJson(const std::vector<Item>& items) {
   std::vector<Json> values;
+  values.reserve(items.size());
   for (const Item& item : items) values.push_back(ToJson(item));
   return Array(values);
 }

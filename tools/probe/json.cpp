@@ -37,6 +37,7 @@ Json Object(const JsonMembers& members) {
 
 Json Array(const std::vector<Json>& items) {
   std::vector<std::string> parts;
+  parts.reserve(items.size());
   for (const Json& item : items) parts.push_back(item.text);
   return Enclose('[', parts, ']');
 }

@@ -2,6 +2,7 @@
 #include "schematic/blocks/members.h"
 
 #include <algorithm>
+#include <array>
 
 #include "schematic/blocks/terminals.h"
 
@@ -57,11 +58,15 @@ Units InAColumn(const BlockTable& blocks, const Members& members) {
 void MakeBlock(NodeLists& nodes, BlockTable& blocks, const BlockRecord& record,
                std::span<const TerminalId> ends) {
   const ElementName block = blocks.Add(record);
-  static constexpr Mark marks[] = {Mark::Pos, Mark::Neg, Mark::Hollow, Mark::Slider, Mark::Solid};
-  const Mark* next_mark = std::ranges::find(marks, ends.size() == 3 ? Mark::Hollow : Mark::Pos);
-  for (const TerminalId end : ends) nodes.ReplaceNodeItems({{end, {block, *next_mark++}}});
+  constexpr std::array two_ends = {Mark::Pos, Mark::Neg};
+  constexpr std::array three_ends = {Mark::Hollow, Mark::Slider, Mark::Solid};
+  for (std::size_t i = 0; i < ends.size(); ++i) {
+    const Mark mark = ends.size() == three_ends.size() ? three_ends.at(i) : two_ends.at(i);
+    nodes.ReplaceNodeItems({{ends[i], {block, mark}}});
+  }
   for (const TerminalId member : record.composition.members) {
-    for (const Mark mark : marks) nodes.Remove({TerminalOwner(member), mark});
+    nodes.RemoveBothEnds(TerminalOwner(member));
+    for (const Mark mark : three_ends) nodes.Remove({TerminalOwner(member), mark});
   }
 }
 
