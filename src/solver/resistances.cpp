@@ -6,30 +6,29 @@
 namespace ferrowen::solver {
 namespace {
 
-// The current through R1 for each volt across the bridge, as a fraction: nodal analysis in closed
-// form. No term is negative, so no digits cancel.
-struct Fraction {
-  double numerator;
-  double denominator;
-};
-
-Fraction CurrentThroughFirstArm(double r1, double r2, double r3, double r4, double r5) {
-  return {r4 * r4 * (r2 + r5 + r3) + r5 * r5 * (r4 + r3) + 2 * r3 * r4 * r5 + r2 * r4 * r5,
-          r4 * r4 * (r1 * r2 + r1 * r5 + r1 * r3 + r2 * r5 + r2 * r3) +
-              r5 * r5 * (r1 * r2 + r1 * r4 + r1 * r3 + r2 * r4 + r2 * r3) +
-              2 * (r1 * r2 * r4 * r5 + r2 * r3 * r4 * r5 + r1 * r3 * r4 * r5)};
+// The current through the arm R1 for each volt across the bridge: nodal analysis in closed form.
+// No term is negative, so no digits cancel.
+double ArmConductance(double r1, double r2, double r3, double r4, double r5) {
+  return (r4 * r4 * (r2 + r5 + r3) + r5 * r5 * (r4 + r3) + 2 * r3 * r4 * r5 + r2 * r4 * r5) /
+         (r4 * r4 * (r1 * r2 + r1 * r5 + r1 * r3 + r2 * r5 + r2 * r3) +
+          r5 * r5 * (r1 * r2 + r1 * r4 + r1 * r3 + r2 * r4 + r2 * r3) +
+          2 * (r1 * r2 * r4 * r5 + r2 * r3 * r4 * r5 + r1 * r3 * r4 * r5));
 }
 
 }  // namespace
 
 BridgeResult BridgeFormula(const std::array<double, 5>& resistances, double voltage) {
   const auto [a, b, x, c, d] = resistances;
-  const Fraction upper = CurrentThroughFirstArm(a, b, x, c, d);
-  const Fraction lower = CurrentThroughFirstArm(c, d, x, a, b);
-  return {
-      .resistance = 1 / (upper.numerator / upper.denominator + lower.numerator / lower.denominator),
-      .across_a = a * (voltage * upper.numerator / upper.denominator),
-      .across_c = c * (voltage * lower.numerator / lower.denominator)};
+  // Mirroring the bridge puts each arm in the place of the first.
+  const double through_a = ArmConductance(a, b, x, c, d);
+  const double through_b = ArmConductance(b, a, x, d, c);
+  const double through_c = ArmConductance(c, d, x, a, b);
+  const double through_d = ArmConductance(d, c, x, b, a);
+  // The difference of through_a and through_b, in a form that is exactly 0 in balance.
+  const double through_x = through_a * (b * c - a * d) / (c * (b + d + x) + d * x);
+  return {.resistance = 1 / (through_a + through_c),
+          .voltages = {voltage * through_a * a, voltage * through_b * b, voltage * through_x * x,
+                       voltage * through_c * c, voltage * through_d * d}};
 }
 
 Resistances::Resistances(std::span<const ComponentRecord> components, const Reduction& reduction)

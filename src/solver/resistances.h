@@ -11,8 +11,7 @@ namespace ferrowen::solver {
 // A bridge of the members A, B, X, C, D (see BridgeMembers) with a voltage from P to Q.
 struct BridgeResult {
   double resistance;
-  double across_a;  // from P to M
-  double across_c;  // from P to N
+  std::array<double, 5> voltages;  // across each member, from the terminal that names it
 };
 
 BridgeResult BridgeFormula(const std::array<double, 5>& resistances, double voltage);

@@ -122,20 +122,18 @@ std::optional<NodalAnalysis> Settle(Experiment& experiment) {
   return burnt ? Settle(experiment) : truth;
 }
 
-class Agreement : public testing::TestWithParam<Topology> {};
-
-TEST_P(Agreement, StatusLampsMotorsAndReadings) {
+void ExpectAgreement(Topology topology) {
   const int rounds = Rounds(2000);
   int complete = 0;
-  for (int seed = 0; seed < rounds && !HasFailure(); ++seed) {
-    Experiment expected = RandomCircuit(GetParam(), seed);
+  for (int seed = 0; seed < rounds && !testing::Test::HasFailure(); ++seed) {
+    Experiment expected = RandomCircuit(topology, seed);
     Experiment solved = expected;
     const Solution solution = SolveCircuit(solved, LampDamageMode::BurnsOut);
     const std::string& hint = solution.status_hint;
     SCOPED_TRACE("seed " + std::to_string(seed) + ": " + WiringText(solved) + hint);
 
     const std::optional<NodalAnalysis> truth = Settle(expected);
-    const bool may_give_up = GetParam() == Topology::Tangle;
+    const bool may_give_up = topology == Topology::Tangle;
     if (!truth || solved.wires.empty() ||
         (may_give_up && hint.starts_with(" 提示：电路结构超出"))) {
       continue;
@@ -150,9 +148,9 @@ TEST_P(Agreement, StatusLampsMotorsAndReadings) {
   EXPECT_GT(complete, rounds / 4) << "too few circuits carry current to prove anything";
 }
 
-INSTANTIATE_TEST_SUITE_P(RandomCircuits, Agreement,
-                         testing::Values(Topology::SeriesParallel, Topology::SingleBridge,
-                                         Topology::Tangle));
+TEST(Agreement, SeriesParallelCircuits) { ExpectAgreement(Topology::SeriesParallel); }
+TEST(Agreement, SingleBridges) { ExpectAgreement(Topology::SingleBridge); }
+TEST(Agreement, TanglesThatAreWithinTheRules) { ExpectAgreement(Topology::Tangle); }
 
 }  // namespace
 }  // namespace ferrowen

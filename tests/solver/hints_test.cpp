@@ -128,6 +128,18 @@ TEST(Meters, TextsAndNeedles) {
   }
 }
 
+TEST(Meters, StayTrueBesideATinyResistance) {
+  const std::tuple<double, double, double, const char*> cases[] = {{6, 0.1, 999.9, "0.006"},
+                                                                   {1e9, 1e-6, 1e9, "1"}};
+  for (const auto& [volts, tiny, large, amperes] : cases) {
+    Bench bench("电源1∧ 电流表1∧; 电流表1∨ 电阻1∧; 电阻1∨ 电阻2∧; 电阻2∨ 电源1∨");
+    bench["电源1"].voltage = volts;
+    bench["电阻1"].resistance = tiny;
+    bench["电阻2"].resistance = large;
+    EXPECT_EQ(bench.Hint(), complete + "   电流表1测量值为：" + amperes + "安培");
+  }
+}
+
 TEST(Meters, AShortCircuitPegsOnlyTheMetersThatItPassesThrough) {
   const std::string meters =
       "电源1∧ 电流表1∧ 电流表2∧; 电流表1∨ 电流计1∨ 电灯1∧; 电流计1∧ 电源1∨ 电阻1∨; 电流表2∨ 电阻1∧";
