@@ -52,6 +52,10 @@ void NodeLists::Append(NodeIndex node, TerminalId terminal) {
   node_of_[terminal] = static_cast<std::uint32_t>(node);
 }
 
+bool AreJoined(const NodeLists& nodes, TerminalId a, TerminalId b) {
+  return nodes.NodeOf(a) == nodes.NodeOf(b);
+}
+
 void BuildNodeLists(std::span<const WireRecord> wires, NodeLists& nodes) {
   for (const WireRecord& wire : wires) nodes.Connect(wire.from, wire.to);
 }

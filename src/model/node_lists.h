@@ -62,6 +62,9 @@ class NodeLists {
   IdMap<TerminalId, std::uint32_t> node_of_;
 };
 
+// Whether two terminals, of which at least one is in a list, are on the same node.
+bool AreJoined(const NodeLists& nodes, TerminalId a, TerminalId b);
+
 // Joins the ends of every wire, in table order. `nodes` may come seeded with the terminals that are
 // joined inside components.
 void BuildNodeLists(std::span<const WireRecord> wires, NodeLists& nodes);

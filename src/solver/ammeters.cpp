@@ -123,14 +123,11 @@ void AmmeterShortCircuitCurrents(const Circuit& circuit, Solution& solution) {
   }
   const Reduction meters = ReduceMeters(circuit, std::move(nodes));
 
-  const auto joined = [&nodes = meters.Nodes()](TerminalId a, TerminalId b) {
-    return nodes.NodeOf(a) == nodes.NodeOf(b);
-  };
   constexpr double infinite = std::numeric_limits<double>::infinity();
   for (const ElementName meter : meters.LiveElements()) {
     for (const TerminalId entry : {PosTerminal(meter), NegTerminal(meter)}) {
-      if (joined(entry, PosTerminal(source_name)) &&
-          joined(OtherTerminal(entry), NegTerminal(source_name))) {
+      if (AreJoined(meters.Nodes(), entry, PosTerminal(source_name)) &&
+          AreJoined(meters.Nodes(), OtherTerminal(entry), NegTerminal(source_name))) {
         const double current = entry.End() == Mark::Pos ? infinite : -infinite;
         ShowCurrents(circuit, meters, {{meter, current}}, solution);
       }

@@ -68,7 +68,7 @@ NodeLists Circuit::NodeListsWith(bool meters_as_wires) const {
 }
 
 bool IsSourceShorted(const NodeLists& nodes) {
-  return nodes.NodeOf(PosTerminal(source_name)) == nodes.NodeOf(NegTerminal(source_name));
+  return AreJoined(nodes, PosTerminal(source_name), NegTerminal(source_name));
 }
 
 }  // namespace ferrowen::solver

@@ -64,9 +64,8 @@ void Divide(const Share& whole, const Composition& composition, const Resistance
 
 ElementResults DistributeCurrents(const Circuit& circuit, const Reduction& reduction) {
   const Resistances resistances(circuit.Components(), reduction);
-  const NodeLists& nodes = reduction.Nodes();
   TerminalId fed_end = PosTerminal(reduction.LiveElements().front());
-  if (nodes.NodeOf(fed_end) != nodes.NodeOf(PosTerminal(source_name))) {
+  if (!AreJoined(reduction.Nodes(), fed_end, PosTerminal(source_name))) {
     fed_end = OtherTerminal(fed_end);
   }
 

@@ -8,10 +8,6 @@
 
 namespace ferrowen {
 
-bool AreJoined(const NodeLists& nodes, TerminalId a, TerminalId b) {
-  return nodes.NodeOf(a) == nodes.NodeOf(b);
-}
-
 bool IsFree(const NodeLists& nodes, TerminalId terminal) { return nodes.NodeSize(terminal) == 1; }
 
 std::optional<TerminalId> SoleNeighbour(const NodeLists& nodes, TerminalId terminal) {

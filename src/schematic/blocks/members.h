@@ -13,8 +13,6 @@ namespace ferrowen {
 
 using Members = std::vector<TerminalId>;
 
-bool AreJoined(const NodeLists& nodes, TerminalId a, TerminalId b);
-
 // Whether the terminal is alone on its node.
 bool IsFree(const NodeLists& nodes, TerminalId terminal);
 
