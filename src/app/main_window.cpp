@@ -22,6 +22,7 @@
 #include "app/settings_menu.h"
 #include "app/texts.h"
 #include "canvas/commands.h"
+#include "canvas/mouse.h"
 
 namespace ferrowen {
 namespace {

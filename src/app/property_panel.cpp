@@ -9,6 +9,7 @@
 #include "app/texts.h"
 #include "app/widgets.h"
 #include "canvas/commands.h"
+#include "canvas/mouse.h"
 #include "platform/qt/conversions.h"
 
 namespace ferrowen {
@@ -95,6 +96,9 @@ void PropertyPanel::ShowEditor() {
 
 bool PropertyPanel::eventFilter(QObject* watched, QEvent* event) {
   if (!AsksToEdit(*event)) return false;
+  // A key can come in the middle of a drag, whose end may select another component.
+  CancelCanvasGestures(editor_);
+  Changed();
   const ValueBox value = PanelOf(editor_).*value_boxes_.at(static_cast<QLineEdit*>(watched));
   if (value.enabled) OpenParameterDialog(value.quantity);
   return true;

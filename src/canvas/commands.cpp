@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "canvas/mouse.h"
 #include "canvas/panel.h"
 #include "model/numbers.h"
 
@@ -31,8 +32,6 @@ void RepairLamps(Experiment& experiment) {
 void ChooseTool(Editor& editor, Tool tool) {
   CancelCanvasGestures(editor);
   editor.current_tool = tool;
-  if (tool == Tool::Brush) editor.recolour_mode = true;
-  if (tool == Tool::Move || tool == Tool::Delete) editor.recolour_mode = false;
   editor.hint = HelpWith(tool);
 }
 

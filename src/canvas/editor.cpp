@@ -1,8 +1,6 @@
 // The steps with which every tool and command ends.
 #include "canvas/editor.h"
 
-#include <utility>
-
 namespace ferrowen {
 
 const ComponentRecord* SelectedComponent(const Editor& editor) {
@@ -40,14 +38,6 @@ void SetComponentFields(Editor& editor, const ComponentRecord& changed) {
   *FindComponent(editor.experiment, changed.name) = changed;
   editor.experiment_modified = true;
   Refresh(editor);
-}
-
-void CancelCanvasGestures(Editor& editor) {
-  const Gesture gesture = std::exchange(editor.gesture, {});
-  if (std::holds_alternative<WireInProgress>(gesture) ||
-      std::holds_alternative<FreeEndDrag>(gesture)) {
-    RefreshAfterUnwiring(editor);
-  }
 }
 
 }  // namespace ferrowen

@@ -76,8 +76,6 @@ struct Editor {
 
   Tool current_tool = Tool::Place;
   ComponentKind kind_to_place = ComponentKind::Source;
-  // Presses recolour wires. It comes with the brush, and stays on under the select tool.
-  bool recolour_mode = false;
   Gesture gesture;
   std::optional<ElementName> selected_component_name;
   std::optional<WireSelection> selected_wire;
@@ -102,8 +100,5 @@ void RefreshAfterUnwiring(Editor& editor);
 
 // Replaces the record of the component of that name, and refreshes.
 void SetComponentFields(Editor& editor, const ComponentRecord& changed);
-
-// Abandons a wire in progress. What is being dragged stays where it is.
-void CancelCanvasGestures(Editor& editor);
 
 }  // namespace ferrowen

@@ -23,8 +23,7 @@ bool IsWiring(const Editor& editor) {
 // Help stays up until the user has done the thing once.
 std::string_view HintOverCanvas(const Editor& editor) {
   const Experiment& experiment = editor.experiment;
-  if (editor.current_tool == Tool::Place && experiment.components.empty() &&
-      !editor.recolour_mode) {
+  if (editor.current_tool == Tool::Place && experiment.components.empty()) {
     return texts::placing_help;
   }
   if (editor.current_tool == Tool::Wire && experiment.wires.empty()) return texts::wiring_help;
@@ -33,7 +32,6 @@ std::string_view HintOverCanvas(const Editor& editor) {
 
 void SwitchToSelectTool(Editor& editor) {
   editor.current_tool = Tool::Select;
-  editor.recolour_mode = false;
   editor.hint = editor.solution.status_hint;
   if (std::holds_alternative<ComponentDrag>(editor.gesture)) editor.gesture = {};
 }
@@ -43,7 +41,7 @@ void SwitchToSelectTool(Editor& editor) {
 std::optional<std::string_view> OnCanvasLeftDown(Editor& editor, Point point) {
   if (!IsOnCanvas(editor, point)) return std::nullopt;
   // A drag whose release went astray ends here.
-  if (!IsWiring(editor)) CancelCanvasGestures(editor);
+  OnCanvasLeftUp(editor);
 
   switch (editor.current_tool) {
     case Tool::Place: return PlaceComponent(editor, point);
@@ -98,6 +96,14 @@ void OnCanvasRightDown(Editor& editor) {
     CancelCanvasGestures(editor);
   } else {
     SwitchToSelectTool(editor);
+  }
+}
+
+void CancelCanvasGestures(Editor& editor) {
+  if (IsWiring(editor)) {
+    CancelWire(editor);
+  } else {
+    OnCanvasLeftUp(editor);
   }
 }
 

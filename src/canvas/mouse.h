@@ -16,6 +16,9 @@ void OnCanvasMouseMove(Editor& editor, Point point);
 void OnCanvasLeftUp(Editor& editor);
 void OnCanvasRightDown(Editor& editor);
 
+// Abandons a wire in progress. A drag ends as if the button were released at its last place.
+void CancelCanvasGestures(Editor& editor);
+
 enum class Cursor { Hand, SizeAll, Eraser, Brush, Cross };
 
 Cursor CursorOf(Tool tool);

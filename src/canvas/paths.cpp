@@ -2,6 +2,7 @@
 #include "canvas/paths.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "model/numbers.h"
@@ -16,6 +17,19 @@ Point Shifted(Point point, Point shift) {
           std::clamp(point.y + shift.y, -max_coordinate, max_coordinate)};
 }
 
+// Whether the line from `a` to `b` meets the square that reaches `distance` around `point`.
+bool LinePassesWithin(Point a, Point b, Point point, int distance) {
+  const Point nearest_in_box{std::clamp(point.x, std::min(a.x, b.x), std::max(a.x, b.x)),
+                             std::clamp(point.y, std::min(a.y, b.y), std::max(a.y, b.y))};
+  if (!IsWithin(nearest_in_box, point, distance)) return false;
+
+  // It can still miss, if all four corners of the square lie on one side of it.
+  const std::int64_t dx = b.x - a.x;
+  const std::int64_t dy = b.y - a.y;
+  return std::abs(dx * (point.y - a.y) - dy * (point.x - a.x)) <=
+         distance * (std::abs(dx) + std::abs(dy));
+}
+
 }  // namespace
 
 bool IsWithin(Point a, Point b, int distance) {
@@ -23,7 +37,9 @@ bool IsWithin(Point a, Point b, int distance) {
 }
 
 bool PassesWithin(const PointList& points, Point point, int distance) {
-  return std::ranges::any_of(points, [&](Point own) { return IsWithin(own, point, distance); });
+  if (points.size() == 1) return IsWithin(points.front(), point, distance);
+  const auto passes = [&](Point a, Point b) { return LinePassesWithin(a, b, point, distance); };
+  return std::ranges::adjacent_find(points, passes) != points.end();
 }
 
 bool IsTooShortToKeep(Point free_end, Point attached_end) {
@@ -36,7 +52,8 @@ PointList ReversePointList(PointList points) {
 }
 
 PointList FilterPointsNear(PointList points, Point centre, int distance) {
-  std::erase_if(points, [&](Point point) { return IsWithin(point, centre, distance); });
+  const auto is_near = [&](Point point) { return IsWithin(point, centre, distance); };
+  points.erase(points.begin(), std::ranges::find_if_not(points, is_near));
   return points;
 }
 

@@ -7,6 +7,7 @@ namespace ferrowen {
 
 // Whether the points are at most `distance` apart both across and down.
 bool IsWithin(Point a, Point b, int distance);
+// The same for any place on the path, also between two of its points.
 bool PassesWithin(const PointList& points, Point point, int distance);
 
 // An open wire whose ends are this close together is a slip of the hand, and is not kept.
@@ -14,7 +15,8 @@ bool IsTooShortToKeep(Point free_end, Point attached_end);
 
 PointList ReversePointList(PointList points);
 
-// The path without its points that are within `distance` of `centre`.
+// The path from its first point that is not within `distance` of `centre`. Points that come near
+// again further on stay, so whatever is left ends where the path did.
 PointList FilterPointsNear(PointList points, Point centre, int distance);
 
 // Neither of these moves a point beyond what a file can hold.
@@ -25,7 +27,7 @@ PointList StretchPath(PointList points, Point shift);
 // Whether a wire joins the two terminals, in either direction.
 bool WireExists(const Experiment& experiment, TerminalId a, TerminalId b);
 
-// The index of the first of the wires, or open wires, with a point within `distance`.
+// The index of the first of the wires, or open wires, that passes within `distance`.
 template <typename Wire>
 std::optional<std::size_t> FindWireNear(const std::vector<Wire>& wires, Point point, int distance) {
   for (std::size_t i = 0; i < wires.size(); ++i) {

@@ -8,7 +8,9 @@
 
 #include "canvas/commands.h"
 #include "canvas/panel.h"
+#include "canvas/paths.h"
 #include "canvas/scene.h"
+#include "canvas/shapes.h"
 #include "files/experiment_text.h"
 #include "schematic/derive/derive.h"
 #include "schematic/draw/diagram.h"
@@ -45,6 +47,27 @@ void CheckTables(const Editor& editor) {
   for (const OpenWireRecord& wire : experiment.open_wires) ASSERT_FALSE(wire.points.empty());
   ASSERT_EQ(editor.selected_component_name.has_value(), !PanelOf(editor).name.empty());
   ASSERT_EQ(SceneOf(editor).figures.size(), experiment.components.size());
+}
+
+// Of a meter's two positive posts, only that of the range in use will do.
+bool IsOnPost(const Experiment& experiment, Point end, TerminalId terminal) {
+  const ComponentRecord& component = *FindComponent(experiment, TerminalComponent(terminal));
+  return std::ranges::any_of(PostsOf(component), [&](const Post& post) {
+    return post.terminal == terminal && IsWithin(end, post.anchor, 1) &&
+           (post.range == no_range_wired || post.range == component.state);
+  });
+}
+
+// What conducts is seen to be joined.
+void CheckWireEnds(const Experiment& experiment) {
+  for (const WireRecord& wire : experiment.wires) {
+    if (wire.points.empty()) continue;  // from the odd file
+    ASSERT_TRUE(IsOnPost(experiment, wire.points.front(), wire.from)) << ToText(wire.from);
+    ASSERT_TRUE(IsOnPost(experiment, wire.points.back(), wire.to)) << ToText(wire.to);
+  }
+  for (const OpenWireRecord& wire : experiment.open_wires) {
+    ASSERT_TRUE(IsOnPost(experiment, wire.points.back(), wire.terminal)) << ToText(wire.terminal);
+  }
 }
 
 // Between gestures, nothing is left over from the last one.
@@ -94,6 +117,7 @@ void PlayRound(int seed, Tally& tally) {
     monkey.Poke(editor);
 
     ASSERT_NO_FATAL_FAILURE(CheckTables(editor));
+    ASSERT_NO_FATAL_FAILURE(CheckWireEnds(editor.experiment));
     if (std::holds_alternative<std::monostate>(editor.gesture)) {
       ASSERT_NO_FATAL_FAILURE(CheckAtRest(editor));
     }

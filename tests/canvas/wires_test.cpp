@@ -71,7 +71,7 @@ TEST_F(Wires, TheBrushRecoloursOneAndPrefersAnOpenOne) {
   ChooseTool(editor, Tool::Select);
   ChooseWireColour(editor, green);
   editor.experiment_modified = false;
-  Click({316, 300});
+  Click({316, 400});
   EXPECT_FALSE(editor.experiment_modified);
 
   Click({315, 315});
@@ -82,14 +82,45 @@ TEST_F(Wires, TheBrushRecoloursOneAndPrefersAnOpenOne) {
   OnCanvasRightDown(editor);
   Click({300, 30});
   EXPECT_EQ(experiment.wires[1].colour, black);
+
+  // Choosing another tool puts the brush down too.
+  ChooseWireColour(editor, green);
+  Click(Tool::Select, {300, 30});
+  EXPECT_EQ(experiment.wires[1].colour, black);
+  EXPECT_EQ(editor.selected_wire, (WireSelection{.index = 1}));
+}
+
+TEST_F(Wires, AreWithinReachBetweenTheirPointsToo) {
+  Place(Resistor, {100, 100});
+  Place(Resistor, {568, 500});
+  // Two taps make one diagonal, from (172, 134) to (572, 534).
+  Click(Tool::Wire, PostOf("电阻1∨"));
+  Click(PostOf("电阻2∧"));
+  editor.current_wire_colour = green;
+
+  const Editor before = editor;
+  const std::pair<Tool, int> reaches[] = {{Tool::Select, 8}, {Tool::Delete, 10}, {Tool::Brush, 15}};
+  for (const auto& [tool, reach] : reaches) {
+    const std::pair<Point, bool> presses[] = {{{372 + reach, 334 - reach}, true},
+                                              {{372 - reach, 334 + reach}, true},
+                                              {{373 + reach, 334 - reach}, false},
+                                              {{672, 634}, false}};
+    for (const auto& [press, hits] : presses) {
+      editor = before;
+      Click(tool, press);
+      EXPECT_EQ(editor.selected_wire || experiment != before.experiment, hits)
+          << "reach " << reach << " at " << press.x << ' ' << press.y;
+    }
+  }
 }
 
 TEST_F(Wires, TheEraserTakesOneOfEachSortAndForgetsTheSelection) {
   BuildLitLamp();
   Draw({PostOf("电灯1∧"), {300, 300}, {300, 500}});
   Click(Tool::Select, {300, 30});
-  Click(Tool::Delete, {311, 300});
+  Click(Tool::Delete, {311, 400});
   EXPECT_THAT(experiment.wires, SizeIs(2));
+  EXPECT_THAT(experiment.open_wires, SizeIs(1));
   Click({310, 310});
   EXPECT_THAT(experiment.open_wires, IsEmpty());
   EXPECT_EQ(Glow(), LampGlow::Off);
@@ -120,6 +151,48 @@ TEST_F(Wires, AnEndCanBePulledOffAndPluggedInAgain) {
   EXPECT_EQ(experiment.wires[1].points.back(), PostOf("电源1∧"));
   EXPECT_EQ(Glow(), LampGlow::Bright);
   EXPECT_TRUE(editor.experiment_modified);
+}
+
+TEST_F(Wires, ADragOfAnEndThatIsCutShortEndsLikeARelease) {
+  BuildLitLamp();
+  Click(Tool::Select, {300, 300});
+  OnCanvasLeftDown(editor, PostOf("电源1∧"));
+  OnCanvasMouseMove(editor, PostOf("电源1∧") + Point{0, -5});
+  const Editor dragging = editor;
+  OnCanvasLeftUp(editor);
+  const Experiment released = experiment;
+
+  const std::map<std::string, std::function<void()>> interruptions = {
+      {"off the canvas",
+       [&] {
+         OnCanvasMouseMove(editor, {126, -1});
+       }},
+      {"another tool", [&] { ChooseTool(editor, Tool::Move); }},
+      {"another press",
+       [&] {
+         OnCanvasLeftDown(editor, {700, 500});
+       }},
+  };
+  for (const auto& [interruption, happen] : interruptions) {
+    editor = dragging;
+    happen();
+    EXPECT_EQ(experiment, released) << interruption;
+    EXPECT_EQ(Glow(), LampGlow::Bright) << interruption;
+  }
+}
+
+TEST_F(Wires, TakingAnEndOffARheostatLeavesItsSliderAlone) {
+  Place(Rheostat, {100, 100});
+  Place(Resistor, {500, 100});
+  const Editor unwired = editor;
+  for (const char* const post : {"变阻器1左∧", "变阻器1左∨", "变阻器1右∨"}) {
+    editor = unwired;
+    Connect(post, "电阻1∧", {300, 300});
+    Click(Tool::Select, {300, 300});
+    Drag(PostOf(post), {100, 500});
+    EXPECT_THAT(experiment.open_wires, SizeIs(1)) << post;
+    EXPECT_EQ(Component("变阻器1"), unwired.experiment.components[0]) << post;
+  }
 }
 
 TEST_F(Wires, AnEndDroppedWhereItAddsNothingTakesItsWireAway) {
@@ -167,6 +240,15 @@ TEST_F(DualMeter, RefusesItsOtherRangeWhileOneHasAWire) {
   Drag(low, high);
   EXPECT_THAT(experiment.wires, SizeIs(1));
   EXPECT_EQ(Component("电流表1").state, high_range_wired);
+}
+
+TEST_F(DualMeter, AWireThatIsCutBackKeepsItsAttachedEnd) {
+  WireLowRange();
+  Draw({PostOf("电流表1∨"), {123, 500}, {400, 500}, PostOf("电阻1∨")});
+  Click(Tool::Select, {123, 500});
+  Drag(PostOf("电阻1∨"), high);
+  ASSERT_THAT(experiment.open_wires, SizeIs(1));
+  EXPECT_EQ(experiment.open_wires[0].points.back(), PostOf("电流表1∨"));
 }
 
 TEST_F(DualMeter, AnOpenWireThatIsCutBackToNothingIsDiscarded) {

@@ -103,9 +103,10 @@ void DropOnPost(Editor& editor, std::size_t index, const Post& post) {
 
 }  // namespace
 
-void SelectWireOrEnd(Editor& editor, Point point) {
-  if (editor.selected_wire && PressEndOf(editor, *editor.selected_wire, point)) return;
+bool SelectWireOrEnd(Editor& editor, Point point) {
+  if (editor.selected_wire && PressEndOf(editor, *editor.selected_wire, point)) return true;
   editor.selected_wire = FindWireToSelect(editor.experiment, point);
+  return false;
 }
 
 void DragFreeEnd(Editor& editor, const FreeEndDrag& drag, Point point) {

@@ -6,7 +6,8 @@
 namespace ferrowen {
 
 // Takes hold of an end of the selected wire if one is under the pointer, or else selects a wire.
-void SelectWireOrEnd(Editor& editor, Point point);
+// True if the press was on such an end.
+bool SelectWireOrEnd(Editor& editor, Point point);
 
 void DragFreeEnd(Editor& editor, const FreeEndDrag& drag, Point point);
 

@@ -62,16 +62,20 @@ void SwapMeterForm(Editor& editor, ComponentRecord& meter, ComponentKind form) {
 }  // namespace
 
 void SelectAt(Editor& editor, Point point) {
-  if (const ComponentRecord* const component = FindComponentAt(editor.experiment, point)) {
-    editor.selected_component_name = component->name;
-    if (const auto position = FindSliderPositionAt(*component, point)) {
-      SetState(editor, *component, *position);
-    }
-  }
-  if (editor.recolour_mode) {
+  bool took_wire_end = false;
+  if (editor.current_tool == Tool::Brush) {
     RecolourWire(editor, point);
   } else {
-    SelectWireOrEnd(editor, point);
+    took_wire_end = SelectWireOrEnd(editor, point);
+  }
+
+  const ComponentRecord* const component = FindComponentAt(editor.experiment, point);
+  if (!component) return;
+  editor.selected_component_name = component->name;
+  // A rheostat's posts lie in the band of its track.
+  if (took_wire_end) return;
+  if (const auto position = FindSliderPositionAt(*component, point)) {
+    SetState(editor, *component, *position);
   }
 }
 

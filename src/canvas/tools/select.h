@@ -5,7 +5,8 @@
 
 namespace ferrowen {
 
-// Selects the component under the pointer and sets its slider; then selects or recolours a wire.
+// Selects or recolours a wire, and selects the component under the pointer. Sets a slider, unless
+// the press takes the end of the selected wire.
 void SelectAt(Editor& editor, Point point);
 
 // The double click: throws a switch, repairs a lamp, or swaps an unwired meter for its other form.

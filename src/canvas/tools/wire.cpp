@@ -8,11 +8,6 @@
 namespace ferrowen {
 namespace {
 
-void CancelWire(Editor& editor) {
-  editor.gesture = {};
-  RefreshAfterUnwiring(editor);
-}
-
 void FinishWireAtTerminal(Editor& editor, WireInProgress wire, const Post& post) {
   if (post.terminal == wire.start || WireExists(editor.experiment, wire.start, post.terminal)) {
     return CancelWire(editor);
@@ -48,6 +43,11 @@ void PressWithWire(Editor& editor, Point point) {
   } else {
     editor.gesture = WireInProgress{post->terminal, {post->anchor, point}};
   }
+}
+
+void CancelWire(Editor& editor) {
+  editor.gesture = {};
+  RefreshAfterUnwiring(editor);
 }
 
 bool ClaimPost(Editor& editor, const Post& post) {
