@@ -3,8 +3,10 @@
 #include "solver/ammeters.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
+#include "model/numbers.h"
 #include "solver/indicators.h"
 
 namespace ferrowen::solver {
@@ -33,13 +35,16 @@ NodeLists PrepareAmmeterBranch(ElementName meter, const Reduction& meters) {
 // source is not known, so its nodes tell nothing.
 std::optional<double> CurrentInto(const NodeList& node, const ElementResults& element_results) {
   std::optional<double> sum;
+  double largest = 0;
   for (const TerminalId terminal : node) {
     if (terminal.Owner() == source_name) return std::nullopt;
     if (const ElementResultRecord* const result = element_results.Find(terminal.Owner())) {
       sum = sum.value_or(0) + (terminal.End() == Mark::Neg ? result->current : -result->current);
+      largest = std::max(largest, std::abs(result->current));
     }
   }
-  return sum;
+  if (!sum) return std::nullopt;
+  return DropNoise(*sum, largest);
 }
 
 std::optional<double> BranchCurrent(ElementName meter, const Reduction& meters,

@@ -1,6 +1,7 @@
 // Finding the potential on each terminal of a voltmeter.
 #include "solver/voltmeters.h"
 
+#include "model/numbers.h"
 #include "solver/indicators.h"
 #include "solver/texts.h"
 
@@ -55,7 +56,8 @@ void ShowVoltmeters(const Circuit& circuit, const Reduction& reduction,
     const std::optional<double> pos = potentials.At(PosTerminal(meter.name));
     const std::optional<double> neg = potentials.At(NegTerminal(meter.name));
     if (pos && neg) {
-      ShowVoltmeterReading(meter, *pos - *neg, texts::voltage_reversed, solution);
+      const double voltage = DropNoise(*pos - *neg, circuit.SourceVoltage());
+      ShowVoltmeterReading(meter, voltage, texts::voltage_reversed, solution);
     } else if (pos || neg) {
       ShowNotInCircuit(meter, solution);
     }

@@ -140,6 +140,41 @@ TEST(Meters, StayTrueBesideATinyResistance) {
   }
 }
 
+TEST(Meters, ShowNoRoundingNoiseWhateverTheOrderOfTheWires) {
+  const struct {
+    const char* circuit;
+    double volts;
+    std::vector<double> ohms;
+    const char* report;
+  } cases[] = {
+      {"电源1∧ 电阻1∧ 电压表1∧; 电阻1∨ 电压表1∨ 电阻2∧; 电阻2∨ 电源1∨",
+       6,
+       {1, 9999},
+       "电压表1测量值为：0.0006伏特"},
+      {"电源1∧ 电阻1∧ 电阻3∧; 电阻1∨ 电阻2∧ 电压表1∧; 电阻3∨ 电阻4∧ 电压表1∨; 电阻2∨ 电阻4∨ 电源1∨",
+       1e9,
+       {0.1, 1, 0.7, 7},
+       "电压表1测量值为：0伏特"},
+      // 3 V over 1 MΩ, beside 3 A.
+      {"电源1∧ 电阻1∧; 电阻1∨ 电阻2∧ 电流表1∧; 电流表1∨ 电阻3∧; 电阻2∨ 电阻3∨ 电源1∨",
+       6.000003,
+       {1, 1, 1e6},
+       "电流表1测量值为：3e-006安培"},
+  };
+  Dice dice(1);
+  for (const auto& [circuit, volts, ohms, report] : cases) {
+    Bench bench(circuit);
+    bench["电源1"].voltage = volts;
+    for (int number = 0; const double value : ohms) {
+      bench["电阻" + std::to_string(++number)].resistance = value;
+    }
+    for (int round = 0; round < 20; ++round) {
+      dice.Shuffle(bench.experiment.wires);
+      ASSERT_EQ(bench.Hint(), complete + "   " + report) << WiringText(bench.experiment);
+    }
+  }
+}
+
 TEST(Meters, AShortCircuitPegsOnlyTheMetersThatItPassesThrough) {
   const std::string meters =
       "电源1∧ 电流表1∧ 电流表2∧; 电流表1∨ 电流计1∨ 电灯1∧; 电流计1∧ 电源1∨ 电阻1∨; 电流表2∨ 电阻1∧";
