@@ -43,6 +43,12 @@ void CanvasView::ShowEditor() {
   if (cursor_ != CursorOf(editor_.current_tool)) ShowCursor();
 }
 
+void CanvasView::Interrupt() {
+  refusal_timer_.stop();
+  CancelCanvasGestures(editor_);
+  Changed();
+}
+
 void CanvasView::paintEvent(QPaintEvent*) {
   // The scaling changes when the window goes to another screen.
   if (!layers_ || layers_->Merged().devicePixelRatio() != devicePixelRatio()) {

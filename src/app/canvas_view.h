@@ -18,6 +18,9 @@ class CanvasView : public QWidget, public View {
 
   void ShowEditor() override;
 
+  // Before a command or a question: ends the gesture, and drops a refusal that is not yet shown.
+  void Interrupt();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

@@ -4,8 +4,10 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSessionManager>
 #include <QToolBar>
 #include <utility>
 
@@ -22,7 +24,6 @@
 #include "app/settings_menu.h"
 #include "app/texts.h"
 #include "canvas/commands.h"
-#include "canvas/mouse.h"
 
 namespace ferrowen {
 namespace {
@@ -54,6 +55,9 @@ MainWindow::MainWindow() {
   centralWidget()->setFocus();
   AddCommands();
   NewView<MotorTimers>(this);
+  connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
+    if (!MayLogOut([&] { return session.allowsInteraction(); })) session.cancel();
+  });
   resize(size_when_not_maximised.boundedTo(screen()->availableSize()));
   ShowEditor();
 }
@@ -86,9 +90,16 @@ bool MainWindow::SaveFile(const QString& path) {
   }
 }
 
+bool MainWindow::MayLogOut(const std::function<bool()>& may_ask) {
+  canvas_->Interrupt();
+  if (!HasWorkToLose()) return true;
+  if (!may_ask() || !MayDiscard()) return false;
+  given_up_ = editor_.experiment;
+  return true;
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
-  CancelCanvasGestures(editor_);
-  ShowEditor();
+  canvas_->Interrupt();
   event->setAccepted(MayDiscard());
 }
 
@@ -104,13 +115,13 @@ QWidget* MainWindow::NewWorkArea() {
   auto* const grid = new QGridLayout(area);
   grid->setContentsMargins(gap, gap, gap, gap);
   grid->setSpacing(gap);
-  auto* const canvas = NewView<CanvasView>();
+  canvas_ = NewView<CanvasView>();
   grid->addWidget(NewView<Palette>(), 0, 0, 2, 1);
-  grid->addWidget(Framed(canvas), 0, 1);
+  grid->addWidget(Framed(canvas_), 0, 1);
   grid->addWidget(NewView<HintBox>(), 1, 1);
   grid->addWidget(NewView<PropertyPanel>(), 0, 2, 2, 1);
   grid->setColumnStretch(1, 1);
-  area->setFocusProxy(canvas);
+  area->setFocusProxy(canvas_);
   return area;
 }
 
@@ -151,8 +162,8 @@ QAction* MainWindow::NewCommand(const char* text, const char* icon, const QKeySe
   action->setShortcut(shortcut);
   connect(action, &QAction::triggered, this, [this, run = std::move(run)] {
     // A shortcut can come in the middle of a gesture.
-    CancelCanvasGestures(editor_);
-    ShowEditor();
+    canvas_->Interrupt();
+    given_up_.reset();  // the user is back at work
     run();
   });
   return action;
@@ -185,8 +196,12 @@ bool MainWindow::Save() {
   return !path.isEmpty() && SaveFile(path);
 }
 
+bool MainWindow::HasWorkToLose() const {
+  return editor_.experiment_modified && editor_.experiment != given_up_;
+}
+
 bool MainWindow::MayDiscard() {
-  if (!editor_.experiment_modified) return true;
+  if (!HasWorkToLose()) return true;
   const SaveAnswer answer = AskToSave(this);
   return answer == SaveAnswer::Discard || (answer == SaveAnswer::Save && Save());
 }

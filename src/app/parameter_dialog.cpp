@@ -18,12 +18,18 @@ namespace {
 
 constexpr int box_width = 170;
 
-// A Chinese input method types wide digits, and "。" for the decimal point.
-std::string PlainNumber(const QString& typed) {
-  return typed.normalized(QString::NormalizationForm_KC)
-      .replace(u'。', '.')
-      .trimmed()
-      .toStdString();
+// A Chinese input method types the full-width forms of ASCII, and "。" for the decimal point.
+// Nothing else is folded: "10²" is not 102.
+std::string PlainNumber(QString typed) {
+  for (QChar& c : typed) {
+    if (c >= u'！' && c <= u'～') c = QChar(c.unicode() - u'！' + u'!');
+  }
+  return typed.replace(u'。', '.').trimmed().toStdString();
+}
+
+void StartTypingIn(QLineEdit& box) {
+  box.selectAll();
+  box.setFocus();
 }
 
 }  // namespace
@@ -53,17 +59,18 @@ ParameterDialog::ParameterDialog(Editor& editor, Quantity first, QWidget* parent
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   form->addRow(buttons);
 
-  boxes_.at(first)->selectAll();
-  boxes_.at(first)->setFocus();
+  StartTypingIn(*boxes_.at(first));
 }
 
 void ParameterDialog::accept() {
   std::map<Quantity, std::string> typed;
   for (const auto& [quantity, box] : boxes_) typed[quantity] = PlainNumber(box->text());
 
-  if (const std::optional<std::string> fault = EnterValues(editor_, typed)) {
-    ShowError(this, ToQt(*fault));
-    if (auto* const box = qobject_cast<QLineEdit*>(focusWidget())) box->selectAll();
+  if (const std::optional<ValueFault> fault = EnterValues(editor_, typed)) {
+    ShowError(this, ToQt(fault->text));
+    // A motor's resistance has no box, and either of its ratings can put it right.
+    const auto refused = boxes_.find(fault->quantity);
+    if (refused != boxes_.end()) StartTypingIn(*refused->second);
   } else {
     QDialog::accept();
   }

@@ -12,11 +12,24 @@
 namespace ferrowen {
 namespace {
 
+constexpr char file_suffix[] = ".aie";
+
 void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title, QString text) {
   QMessageBox box(icon, title, text.remove('\r'), QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);  // a file's name is no markup
   box.button(QMessageBox::Ok)->setText(texts::ok_button);
   box.exec();
+}
+
+bool AskToReplace(QWidget* parent, const QString& path) {
+  QMessageBox box(QMessageBox::Warning, texts::save_title,
+                  QString(texts::ask_to_replace).arg(QFileInfo(path).fileName()),
+                  QMessageBox::Yes | QMessageBox::Cancel, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.button(QMessageBox::Yes)->setText(texts::replace_button);
+  box.button(QMessageBox::Cancel)->setText(texts::cancel_button);
+  box.setDefaultButton(QMessageBox::Cancel);
+  return box.exec() == QMessageBox::Yes;
 }
 
 QString FolderToStartIn(const QString& last_path) {
@@ -67,9 +80,15 @@ QString AskFileToOpen(QWidget* parent, const QString& last_path) {
 QString AskFileToSave(QWidget* parent, const QString& last_path) {
   QFileDialog dialog(parent, texts::save_title, FolderToStartIn(last_path), texts::file_filter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setDefaultSuffix("aie");
+  // The dialog would take the dot in "2.5V" for a suffix, and ask about the wrong file.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
   dialog.selectFile(QFileInfo(last_path).fileName());
-  return ChosenPath(dialog);
+  while (true) {
+    QString path = ChosenPath(dialog);
+    if (path.isEmpty()) return path;
+    if (!path.endsWith(file_suffix, Qt::CaseInsensitive)) path += file_suffix;
+    if (!QFileInfo::exists(path) || AskToReplace(parent, path)) return path;
+  }
 }
 
 }  // namespace ferrowen

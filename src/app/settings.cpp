@@ -34,10 +34,10 @@ std::string LoadFilePassword() {
   return password.empty() ? std::string(default_file_password) : password;
 }
 
-void StoreDisplaySettings(DisplaySettings settings) {
-  QSettings store = UserSettings();
-  store.setValue(show_labels_key, settings.show_labels ? "1" : "0");
-  store.setValue(lamp_damage_key, QString::number(static_cast<int>(settings.lamp_damage_mode)));
+void StoreShowLabels(bool show) { UserSettings().setValue(show_labels_key, show ? "1" : "0"); }
+
+void StoreLampDamageMode(LampDamageMode mode) {
+  UserSettings().setValue(lamp_damage_key, QString::number(static_cast<int>(mode)));
 }
 
 }  // namespace ferrowen

@@ -11,6 +11,8 @@ namespace ferrowen {
 DisplaySettings LoadDisplaySettings();
 std::string LoadFilePassword();
 
-void StoreDisplaySettings(DisplaySettings settings);
+// One at a time, since another running copy may have changed the other.
+void StoreShowLabels(bool show);
+void StoreLampDamageMode(LampDamageMode mode);
 
 }  // namespace ferrowen

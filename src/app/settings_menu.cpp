@@ -29,17 +29,24 @@ void SettingsMenu::ShowEditor() {
 template <typename Value>
 void SettingsMenu::AddChoice(QActionGroup* group, const char* text, Value DisplaySettings::*setting,
                              Value value) {
-  QAction* const action = addAction(text, this, [this, setting, value] {
-    DisplaySettings settings = editor_.settings;
-    settings.*setting = value;
-    ChangeSettings(editor_, settings);
-    StoreDisplaySettings(settings);
+  QAction* const action = addAction(text, this, [this, value] {
+    Choose(value);
     Changed();
   });
   action->setObjectName(text);
   action->setCheckable(true);
   action->setActionGroup(group);
   choices_.emplace_back(action, [=, this] { return editor_.settings.*setting == value; });
+}
+
+void SettingsMenu::Choose(bool show_labels) {
+  SetShowLabels(editor_, show_labels);
+  StoreShowLabels(show_labels);
+}
+
+void SettingsMenu::Choose(LampDamageMode mode) {
+  SetLampDamageMode(editor_, mode);
+  StoreLampDamageMode(mode);
 }
 
 }  // namespace ferrowen

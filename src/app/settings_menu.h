@@ -19,6 +19,8 @@ class SettingsMenu : public QMenu, public View {
   template <typename Value>
   void AddChoice(QActionGroup* group, const char* text, Value DisplaySettings::*setting,
                  Value value);
+  void Choose(bool show_labels);
+  void Choose(LampDamageMode mode);
 
   std::vector<std::pair<QAction*, std::function<bool()>>> choices_;  // and whether each holds
 };

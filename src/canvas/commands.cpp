@@ -52,11 +52,17 @@ void OpenExperiment(Editor& editor, Experiment experiment) {
   Refresh(editor);
 }
 
-void ChangeSettings(Editor& editor, DisplaySettings settings) {
+void SetShowLabels(Editor& editor, bool show) {
+  CancelCanvasGestures(editor);
+  editor.settings.show_labels = show;
+  Refresh(editor);
+}
+
+void SetLampDamageMode(Editor& editor, LampDamageMode mode) {
   CancelCanvasGestures(editor);
   const std::vector<ComponentRecord> before = editor.experiment.components;
-  editor.settings = settings;
-  if (settings.lamp_damage_mode == LampDamageMode::PictureOnly) RepairLamps(editor.experiment);
+  editor.settings.lamp_damage_mode = mode;
+  if (mode == LampDamageMode::PictureOnly) RepairLamps(editor.experiment);
   Refresh(editor);
   // A change of mode can repair lamps or burn them out.
   if (editor.experiment.components != before) editor.experiment_modified = true;
@@ -74,8 +80,8 @@ void ToggleValueUnknown(Editor& editor) {
   editor.experiment_modified = true;
 }
 
-std::optional<std::string> EnterValues(Editor& editor,
-                                       const std::map<Quantity, std::string>& typed) {
+std::optional<ValueFault> EnterValues(Editor& editor,
+                                      const std::map<Quantity, std::string>& typed) {
   CancelCanvasGestures(editor);
   const ComponentRecord* const selected = SelectedComponent(editor);
   if (!selected) return std::nullopt;
@@ -86,7 +92,7 @@ std::optional<std::string> EnterValues(Editor& editor,
     // What is no number is refused in the same words as a number out of range.
     if (text != typed.end()) SetQuantity(changed, quantity, ParseNumber(text->second).value_or(-1));
   }
-  std::optional<std::string> fault = FindValueFault(changed);
+  std::optional<ValueFault> fault = FindValueFault(changed);
   if (!fault) SetComponentFields(editor, changed);
   return fault;
 }

@@ -17,16 +17,17 @@ void ChooseWireColour(Editor& editor, Colour colour);
 // Puts an experiment that was read from a file in the place of the open one.
 void OpenExperiment(Editor& editor, Experiment experiment);
 
-void ChangeSettings(Editor& editor, DisplaySettings settings);
+void SetShowLabels(Editor& editor, bool show);
+// The mode in which lamps only look burnt out repairs those that are.
+void SetLampDamageMode(Editor& editor, LampDamageMode mode);
 void ResizeCanvas(Editor& editor, Size size);
 
 // Hides the selected component's values from the panel, or shows them again.
 void ToggleValueUnknown(Editor& editor);
 
 // Gives the selected component the values that the user typed. If one of them will not do, changes
-// nothing and gives a sentence that names it.
-std::optional<std::string> EnterValues(Editor& editor,
-                                       const std::map<Quantity, std::string>& typed);
+// nothing and tells which.
+std::optional<ValueFault> EnterValues(Editor& editor, const std::map<Quantity, std::string>& typed);
 
 // Turns the motor in a slot on by one frame.
 void OnMotorTimerTick(Editor& editor, std::size_t slot);

@@ -111,7 +111,9 @@ class Reader {
     component.rated_voltage = TakeNumber();
     component.rated_power = TakeNumber();
     component.value_unknown = Integer(TakeField(), 0, 1, texts::bad_unknown_mark) == 1;
-    if (const auto fault = FindValueFault(component)) Refuse(std::string(name) + "：" + *fault);
+    if (const auto fault = FindValueFault(component)) {
+      Refuse(std::string(name) + "：" + fault->text);
+    }
 
     index_of_[component.name] = experiment_.components.size();
     AddComponent(experiment_, component);

@@ -161,20 +161,24 @@ void SetQuantity(ComponentRecord& component, Quantity quantity, double value) {
   }
 }
 
-std::optional<std::string> FindValueFault(const ComponentRecord& component) {
+std::optional<ValueFault> FindValueFault(const ComponentRecord& component) {
   for (const Quantity quantity : all_quantities) {
     const double value = GetQuantity(component, quantity);
     const bool in_range = value >= min_value && value <= max_value;
     if (!in_range && IsChosenByUser(component.kind, quantity)) {
-      return std::string(ToText(quantity)) + "必须是 0.000001 到 1000000000 之间的数。";
+      return ValueFault{quantity,
+                        std::string(ToText(quantity)) + "必须是 0.000001 到 1000000000 之间的数。"};
     }
   }
   if (component.kind == ComponentKind::Motor) {
     for (const double resistance : {ResistanceFromRatings(component), component.resistance}) {
       if (!IsAbove(resistance, 0)) {
-        return "电动机的电阻（额定电压²÷额定功率）必须大于 0.0000001 欧。";
+        return ValueFault{Quantity::Resistance,
+                          "电动机的电阻（额定电压²÷额定功率）必须大于 0.0000001 欧。"};
       }
-      if (resistance > max_motor_resistance) return "电动机的电阻过大。";
+      if (resistance > max_motor_resistance) {
+        return ValueFault{Quantity::Resistance, "电动机的电阻过大。"};
+      }
     }
   }
   return std::nullopt;

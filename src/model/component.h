@@ -92,9 +92,14 @@ double GetQuantity(const ComponentRecord& component, Quantity quantity);
 // A motor's resistance follows its ratings.
 void SetQuantity(ComponentRecord& component, Quantity quantity, double value);
 
+struct ValueFault {
+  Quantity quantity;
+  std::string text;  // a sentence for the user that names the value
+};
+
 // The one rule for values, which keeps the solver's arithmetic sound: each value that the kind
-// uses is a number from 1e-6 to 1e9, and a motor's resistance is above 1e-7. If the component
-// breaks it, gives a sentence for the user that names the value.
-std::optional<std::string> FindValueFault(const ComponentRecord& component);
+// uses is a number from 1e-6 to 1e9, and a motor's resistance is above 1e-7. Gives the first
+// value that breaks it.
+std::optional<ValueFault> FindValueFault(const ComponentRecord& component);
 
 }  // namespace ferrowen

@@ -1,4 +1,4 @@
-// New, open, save and exit never lose an experiment.
+// New, open, save, exit and a logout never lose an experiment.
 #include <sys/resource.h>
 
 #include <QDir>
@@ -44,6 +44,9 @@ class Files : public Lab {
   bool IsEditStillOpen() const {
     return window->isVisible() && GetEditor().experiment_modified &&
            GetEditor().experiment == edited;
+  }
+  bool LogOut() {
+    return window->MayLogOut([] { return true; });
   }
 
   const Experiment saved = Wired("电源1∧ 电灯7∧; 电灯7∨ 电源1∨");
@@ -110,6 +113,58 @@ TEST_F(Files, WhatIsSavedOpensAgainWithItsOwnNameCounters) {
   EXPECT_EQ(NextNumber(GetEditor().experiment, ComponentKind::Lamp), 8);
   Command("退出");
   EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(Files, ANameGetsTheSuffixAndTheQuestionIsAboutTheFileWritten) {
+  const std::pair<const char*, const char*> names[] = {
+      {"2.5V灯泡", "2.5V灯泡.aie"}, {"a.aie", "a.aie"}, {"B.AIE", "B.AIE"}};
+  for (const auto& [typed, written] : names) {
+    Expect({ChooseFile(folder.filePath(typed))});
+    Command("保存");
+    EXPECT_EQ(LoadExperiment(folder.filePath(written), default_file_password), edited);
+  }
+
+  const QString taken = FileOf(saved, "lesson1.2.aie");
+  const Answer choose = ChooseFile(folder.filePath("lesson1.2"));
+  Expect({choose, Press(QMessageBox::Cancel, "lesson1.2.aie"), Cancel});
+  Command("保存");
+  EXPECT_EQ(LoadExperiment(taken, default_file_password), saved);
+  Expect({choose, Press(Yes)});
+  Command("保存");
+  EXPECT_EQ(LoadExperiment(taken, default_file_password), edited);
+}
+
+TEST_F(Files, ALogoutGoesAheadOnlyOnceTheWorkIsSaved) {
+  EXPECT_FALSE(window->MayLogOut([] { return false; }));
+  Expect({Press(QMessageBox::Cancel)});
+  EXPECT_FALSE(LogOut());
+  {
+    const FullDisk full_disk;
+    Expect({Press(Save), ChooseFile(path), Press(Yes), Press(Ok, "磁盘可能已满")});
+    EXPECT_FALSE(LogOut());
+  }
+  EXPECT_TRUE(IsEditStillOpen());
+
+  Expect({Press(Save), ChooseFile(path), Press(Yes)});
+  EXPECT_TRUE(LogOut());
+  EXPECT_EQ(LoadExperiment(path, default_file_password), edited);
+  EXPECT_TRUE(window->MayLogOut([] { return false; }));
+}
+
+TEST_F(Files, WorkGivenUpAtALogoutIsAskedAboutAgainOnlyIfTheUserGoesOn) {
+  Expect({Press(Discard), Press(QMessageBox::Cancel)});
+  EXPECT_TRUE(LogOut());
+  Click("画板0", {100, 300});
+  EXPECT_FALSE(window->close());
+
+  Expect({Press(Discard), Press(QMessageBox::Cancel)});
+  EXPECT_TRUE(LogOut());
+  Command("新建");
+
+  Expect({Press(Discard)});
+  EXPECT_TRUE(LogOut());
+  EXPECT_TRUE(LogOut());
+  EXPECT_TRUE(window->close());
 }
 
 TEST_F(Files, OneThatIsRefusedChangesNothing) {

@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QTest>
 
+#include "app/settings.h"
 #include "lab.h"
 #include "support/circuits.h"
 
@@ -58,6 +59,17 @@ TEST_F(Window, ARefusalIsShownOnceThePressIsOver) {
   WaitForAnswers();
 }
 
+TEST_F(Window, ARefusalThatIsStillPendingGivesWayToAQuestion) {
+  Click("画板0", {100, 100});
+  const std::function<void()> askers[] = {[&] { window->close(); }, [&] { Command("新建"); }};
+  for (const auto& ask : askers) {
+    Click("画板0", {300, 100});
+    Expect({Press(QMessageBox::Cancel, "是否保存")});
+    ask();
+    QTest::qWait(300);  // any further dialog fails the test
+  }
+}
+
 TEST_F(Window, TheParameterDialogStaysOpenUntilItsValuesWillDo) {
   Click("单选框_电动机");
   Click("画板0", {100, 100});
@@ -69,7 +81,14 @@ TEST_F(Window, TheParameterDialogStaysOpenUntilItsValuesWillDo) {
       dialog.accept();
     };
   };
-  Expect({type("0"), Press(QMessageBox::Ok, "额定功率"), type(" ４。５")});
+  // The next text must go to the box that was refused, wherever the focus was.
+  const Answer type_and_leave = [](QDialog& dialog) {
+    qobject_cast<QLineEdit*>(dialog.focusWidget())->setText("10²");
+    dialog.findChild<QLineEdit*>("额定电压")->setFocus();
+    dialog.accept();
+  };
+  const Answer refusal = Press(QMessageBox::Ok, "额定功率");
+  Expect({type("0"), refusal, type("②"), refusal, type_and_leave, refusal, type(" ４。５")});
   Click("额流编辑框");
   EXPECT_EQ(TextOf("额流编辑框"), "4.5");
   EXPECT_EQ(GetEditor().experiment.components[0].resistance, 8);
@@ -106,6 +125,15 @@ TEST_F(Window, SettingsOutlastTheProgramAndFallBackOnTheirDefaults) {
   Restart();
   EXPECT_TRUE(GetEditor().settings.show_labels);
   EXPECT_EQ(GetEditor().settings.lamp_damage_mode, LampDamageMode::BurnsOut);
+}
+
+TEST_F(Window, ASettingLeavesTheOtherAsASecondCopyStoredIt) {
+  MainWindow second_copy;
+  Command("隐藏元件标签");
+  second_copy.findChild<QAction*>("电灯过压时只显示损坏")->trigger();
+  EXPECT_FALSE(LoadDisplaySettings().show_labels);
+  Command("显示元件标签");
+  EXPECT_EQ(LoadDisplaySettings().lamp_damage_mode, LampDamageMode::PictureOnly);
 }
 
 TEST_F(Window, TheDiagramOpensInAWindowOfItsOwn) {

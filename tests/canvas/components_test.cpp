@@ -73,10 +73,15 @@ TEST_F(Components, ALampBurnsOutUntilItIsRepaired) {
 
   EnterValues(editor, {{Quantity::RatedVoltage, "1"}});
   editor.experiment_modified = false;
-  ChangeSettings(editor, {.lamp_damage_mode = LampDamageMode::PictureOnly});
+  SetLampDamageMode(editor, LampDamageMode::PictureOnly);
   EXPECT_EQ(Component("电灯1").state, lamp_usable);
   EXPECT_EQ(Glow(), LampGlow::BurntOut);
   EXPECT_TRUE(editor.experiment_modified);
+
+  // A file can bring a burnt-out lamp into this mode. The labels have nothing to do with it.
+  editor.experiment.components[1].state = lamp_burnt_out;
+  SetShowLabels(editor, false);
+  EXPECT_EQ(Component("电灯1").state, lamp_burnt_out);
 }
 
 TEST_F(Components, OnlyAnUnwiredMeterSwapsItsFormAndItsOpenWiresFollow) {

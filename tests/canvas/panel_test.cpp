@@ -8,6 +8,7 @@ namespace {
 
 using enum ComponentKind;
 using testing::EndsWith;
+using testing::FieldsAre;
 using testing::HasSubstr;
 using testing::Optional;
 using testing::StartsWith;
@@ -65,7 +66,7 @@ TEST_F(Panel, DescribesTheRangeInUseAndTheLampDamageMode) {
 
   Place(Lamp, {300, 100});
   EXPECT_THAT(PanelOf(editor).description, EndsWith("可修复已损坏的电灯。"));
-  ChangeSettings(editor, {.lamp_damage_mode = LampDamageMode::PictureOnly});
+  SetLampDamageMode(editor, LampDamageMode::PictureOnly);
   EXPECT_THAT(PanelOf(editor).description, EndsWith("＞1.1额定电压损坏。"));
 }
 
@@ -75,7 +76,7 @@ TEST_F(Panel, TakesAllTheValuesTypedOrNone) {
   const Experiment before = experiment;
   for (const char* const bad : {"0", "-2", "", "2W", "nan", "inf", "1e10", "1e-7"}) {
     EXPECT_THAT(EnterValues(editor, {{Quantity::RatedVoltage, "12"}, {Quantity::RatedPower, bad}}),
-                Optional(StartsWith("额定功率")))
+                Optional(FieldsAre(Quantity::RatedPower, StartsWith("额定功率"))))
         << bad;
   }
   EXPECT_EQ(experiment, before);

@@ -11,7 +11,6 @@ namespace ferrowen {
 namespace {
 
 using testing::HasSubstr;
-using testing::Optional;
 
 std::string ListsText(const NodeLists& nodes) {
   std::string text;
@@ -60,7 +59,7 @@ TEST(Values, MustLieInTheRangeThatTheSolverHandles) {
   ComponentRecord lamp = NewComponent(ComponentKind::Lamp, 1);
   for (const double value : {0.0, -1.0, 9e-7, 1.1e9, std::numeric_limits<double>::quiet_NaN()}) {
     lamp.resistance = value;
-    EXPECT_THAT(FindValueFault(lamp), Optional(HasSubstr("电阻值"))) << value;
+    EXPECT_THAT(FindValueFault(lamp).value().text, HasSubstr("电阻值")) << value;
   }
   for (const double value : {1e-6, 1e9}) {
     lamp.resistance = value;
@@ -69,7 +68,7 @@ TEST(Values, MustLieInTheRangeThatTheSolverHandles) {
 
   ComponentRecord motor = NewComponent(ComponentKind::Motor, 1);
   SetQuantity(motor, Quantity::RatedPower, 1e9);
-  EXPECT_THAT(FindValueFault(motor), Optional(HasSubstr("电动机的电阻")));
+  EXPECT_THAT(FindValueFault(motor).value().text, HasSubstr("电动机的电阻"));
 }
 
 TEST(NodeLists, TheEarlierListTakesOverTheLater) {

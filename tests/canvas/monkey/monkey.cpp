@@ -84,7 +84,8 @@ void Monkey::GiveCommand(Editor& editor) {
     case 1: return ChooseWireColour(editor, dice_.Pick(std::array{black, Colour{200, 30, 90}}));
     case 2: return ResizeCanvas(editor, {dice_.Between(490, 900), dice_.Between(400, 700)});
     case 3:
-      return ChangeSettings(editor, {!dice_.OneIn(3), static_cast<LampDamageMode>(dice_.OneIn(3))});
+      SetShowLabels(editor, !dice_.OneIn(3));
+      return SetLampDamageMode(editor, static_cast<LampDamageMode>(dice_.OneIn(3)));
     case 4:
     case 5: return OnMotorTimerTick(editor, dice_.Between(0, 1));
     default: EnterValues(editor, {{dice_.Pick(all_quantities), dice_.Pick(values)}});
