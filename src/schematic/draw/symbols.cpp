@@ -178,7 +178,7 @@ void DrawRheostat(const Stencil& s, RheostatMode mode, bool slider_below) {
 void WriteName(const DiagramSymbol& symbol, Surface& surface) {
   const ElementName name = TerminalOwner(symbol.ref);
   const bool beside_lead = symbol.mode == RheostatMode::ThreeTerminals && !symbol.slider_below;
-  const bool cramped = beside_lead && name.Number() >= 100;
+  const bool cramped = beside_lead && name.Number() >= 10;
   surface.WriteText(symbol.centre + Point{beside_lead ? -24 : 0, -17}, ToText(name),
                     {.pixel_size = cramped ? 9 : 11, .anchor = TextAnchor::Centre});
 }
