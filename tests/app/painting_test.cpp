@@ -1,12 +1,14 @@
 // The pixels of the canvas, at several scalings.
 #include <set>
 
+#include "canvas/commands.h"
 #include "canvas/monkey/monkey.h"
 #include "canvas/painter.h"
 #include "canvas/shapes.h"
 #include "lab.h"
 #include "platform/qt/conversions.h"
 #include "platform/qt/image_layers.h"
+#include "support/circuits.h"
 
 namespace ferrowen {
 namespace {
@@ -30,7 +32,81 @@ int CountDifferentPixels(const QImage& a, const QImage& b) {
   return count;
 }
 
+constexpr Size largest_picture{120, 100};
+
+// The component as painted when it has that voltage across it, or that current through it.
+QImage PaintedAt(ComponentKind kind, int state, double value) {
+  Netlist netlist;
+  const Netlist::Node far_end = IsCurrentMeter(kind) ? 2 : 0;
+  ComponentRecord& component = kind == ComponentKind::Rheostat ? netlist.AddRheostat(1, 2, 0)
+                               : value < 0                     ? netlist.Add(kind, far_end, 1)
+                                                               : netlist.Add(kind, 1, far_end);
+  component.state = state;
+  if (HasTwoRanges(kind)) SetWiredRange(component, state);
+  netlist.Add(ComponentKind::Source, 1, 0).voltage = std::abs(value);
+  netlist.Add(ComponentKind::Resistor, IsCurrentMeter(kind) ? 2 : 1, 0).resistance = 1;
+
+  Editor editor{.settings = {.show_labels = false}};
+  OpenExperiment(editor, netlist.Build());
+  return Painted({{SceneOf(editor).figures.front()}, {}}, largest_picture, 1);
+}
+
+// Made without the scene and its painter.
+QImage Artwork(std::string_view picture, std::optional<Needle> needle = std::nullopt) {
+  ImageLayers layers(largest_picture, 1);
+  layers.Repaint(Layer::Components, {{}, largest_picture}, [&](Easel& easel) {
+    easel.DrawPicture(picture, {});
+    if (!needle) return;
+    easel.GetSurface().DrawLine(needle->tip, needle->foot,
+                                {{255, 0, 0}, static_cast<double>(needle->width)});
+  });
+  return layers.Merged();
+}
+
 using Painting = Lab;
+
+TEST_F(Painting, EachStateShowsItsPictureAndItsNeedle) {
+  using enum ComponentKind;
+  const auto single = [](Point tip) { return Needle{tip, {39, 27}}; };
+  const auto dual = [](Point tip, int foot_x) { return Needle{tip, {foot_x, 57}, 2}; };
+  const struct {
+    ComponentKind kind;
+    int state;
+    double value;
+    std::string_view picture;
+    std::optional<Needle> needle;
+  } cases[] = {
+      {Switch, switch_open, 6, "switch_open"},
+      {Switch, switch_closed, 6, "switch_closed"},
+      {Lamp, lamp_usable, 1, "lamp_off"},
+      {Lamp, lamp_usable, 3, "lamp_dim"},
+      {Lamp, lamp_usable, 6, "lamp_bright"},
+      {Lamp, lamp_usable, 9, "lamp_burnt"},
+      {Rheostat, 1, 6, "rheostat_1"},
+      {SingleAmmeter, 0, 0, "ammeter", single({22, 14})},
+      {SingleAmmeter, 0, 0.4, "ammeter", single({33, 9})},
+      {SingleAmmeter, 0, -0.4, "ammeter", Needle{{20, 19}, {38, 28}}},
+      {SingleVoltmeter, 0, 10, "voltmeter", single({60, 16})},
+      {SingleGalvanometer, 0, 0, "galvanometer", single({40, 9})},
+      {SingleGalvanometer, 0, -0.6, "galvanometer", single({22, 15})},
+      {DualAmmeter, low_range_wired, 0.5, "dual_ammeter", dual({92, 26}, 69)},
+      {DualAmmeter, high_range_wired, 0.5, "dual_ammeter", dual({28, 26}, 50)},
+      {DualVoltmeter, high_range_wired, 5, "dual_voltmeter", dual({42, 18}, 55)},
+      {DualVoltmeter, low_range_wired, 5, "dual_voltmeter", dual({110, 45}, 85)},
+      {DualGalvanometer, 0, 0, "dual_galvanometer", dual({59, 15}, 59)},
+      {DualGalvanometer, 0, 0.2, "dual_galvanometer", dual({76, 18}, 63)},
+      {DualGalvanometer, 0, -0.6, "dual_galvanometer", dual({15, 37}, 42)},
+  };
+  for (const auto& [kind, state, value, picture, needle] : cases) {
+    EXPECT_TRUE(PaintedAt(kind, state, value) == Artwork(picture, needle))
+        << picture << " in state " << state << " at " << value;
+  }
+
+  // The files are what their names say: only a closed switch has its blade down.
+  constexpr QPoint between_hinge_and_jaw{34, 34};
+  EXPECT_EQ(Artwork("switch_open").pixelColor(between_hinge_and_jaw), Qt::white);
+  EXPECT_NE(Artwork("switch_closed").pixelColor(between_hinge_and_jaw), Qt::white);
+}
 
 TEST_F(Painting, OnlyWhatChangedGivesTheSamePictureAsPaintingEverything) {
   constexpr Size size{500, 400};
@@ -61,7 +137,7 @@ TEST_F(Painting, EveryStateOfEveryKindHasItsOwnPicture) {
       editor.solution.lamps[component.name] = static_cast<LampGlow>(state % 4);
       editor.motor_frames[0] = state % motor_frame_count;
 
-      const QImage image = Painted(SceneOf(editor), {120, 100}, 1);
+      const QImage image = Painted(SceneOf(editor), largest_picture, 1);
       looks.emplace(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
       for (const Post& post : PostsOf(component)) {
         EXPECT_NE(image.pixelColor(ToQt(post.anchor)), Qt::white) << ToText(post.terminal);
