@@ -141,16 +141,16 @@ TEST(Meters, StayTrueBesideATinyResistance) {
 }
 
 TEST(Meters, ShowNoRoundingNoiseWhateverTheOrderOfTheWires) {
+  const char* const divider = "电源1∧ 电阻1∧ 电压表1∧; 电阻1∨ 电压表1∨ 电阻2∧; 电阻2∨ 电源1∨";
   const struct {
     const char* circuit;
     double volts;
     std::vector<double> ohms;
     const char* report;
   } cases[] = {
-      {"电源1∧ 电阻1∧ 电压表1∧; 电阻1∨ 电压表1∨ 电阻2∧; 电阻2∨ 电源1∨",
-       6,
-       {1, 9999},
-       "电压表1测量值为：0.0006伏特"},
+      {divider, 6, {1, 9999}, "电压表1测量值为：0.0006伏特"},
+      // Rounded twice, 2/13 would end in 1.
+      {divider, 6, {1, 38}, "电压表1测量值为：0.1538461538462伏特"},
       {"电源1∧ 电阻1∧ 电阻3∧; 电阻1∨ 电阻2∧ 电压表1∧; 电阻3∨ 电阻4∧ 电压表1∨; 电阻2∨ 电阻4∨ 电源1∨",
        1e9,
        {0.1, 1, 0.7, 7},
