@@ -4,12 +4,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 namespace ferrowen {
 namespace {
-
-constexpr int significant_digits = 13;
 
 template <typename Number>
 std::optional<Number> ParseWhole(std::string_view text) {
@@ -23,14 +20,6 @@ std::optional<Number> ParseWhole(std::string_view text) {
 }  // namespace
 
 double RoundToWhole(double value) { return std::round(value + std::copysign(1e-12, value)); }
-
-double DropNoise(double sum, double largest_term) {
-  constexpr int carried_digits = std::numeric_limits<double>::digits10;
-  const double finest = std::pow(10, std::floor(std::log10(largest_term)) + 1 - carried_digits);
-  // Rounding here and again for the text could change the last digit that is shown.
-  if (std::abs(sum) >= finest * std::pow(10, significant_digits - 1)) return sum;
-  return std::round(sum / finest) * finest;
-}
 
 std::string NumberText(double value) {
   constexpr std::size_t exponent_length = std::string_view("e+000").size();

@@ -17,9 +17,8 @@ constexpr bool IsBelow(double a, double b) { return a - b < -tolerance; }
 // hair short.
 double RoundToWhole(double value);
 
-// A sum or a difference without the digits that are finer than its largest term can carry. Where
-// the terms nearly cancel, their rounding noise would show there.
-double DropNoise(double sum, double largest_term);
+// How many significant digits a number shows at most.
+inline constexpr int significant_digits = 13;
 
 // A number as the user sees it: at most 13 significant digits, no trailing zeros, and three digits
 // in an exponent (1.5e-005).

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <limits>
 
-#include "model/numbers.h"
 #include "solver/indicators.h"
 
 namespace ferrowen::solver {
@@ -15,7 +14,7 @@ namespace {
 // The current of a real meter or a pseudo ammeter from ∧ to ∨, if it has a definite one.
 struct MemberCurrentRecord {
   ElementName name;
-  std::optional<double> current;
+  std::optional<Precise> current;
 };
 
 Reduction ReduceMeters(const Circuit& circuit, NodeLists nodes) {
@@ -33,22 +32,20 @@ NodeLists PrepareAmmeterBranch(ElementName meter, const Reduction& meters) {
 
 // What flows into a node through the solved elements, if there are any. The current through the
 // source is not known, so its nodes tell nothing.
-std::optional<double> CurrentInto(const NodeList& node, const ElementResults& element_results) {
-  std::optional<double> sum;
-  double largest = 0;
+std::optional<Precise> CurrentInto(const NodeList& node, const ElementResults& element_results) {
+  std::optional<Precise> sum;
   for (const TerminalId terminal : node) {
     if (terminal.Owner() == source_name) return std::nullopt;
     if (const ElementResultRecord* const result = element_results.Find(terminal.Owner())) {
-      sum = sum.value_or(0) + (terminal.End() == Mark::Neg ? result->current : -result->current);
-      largest = std::max(largest, std::abs(result->current));
+      sum = sum.value_or(Precise()) +
+            (terminal.End() == Mark::Neg ? result->current : -result->current);
     }
   }
-  if (!sum) return std::nullopt;
-  return DropNoise(*sum, largest);
+  return sum;
 }
 
-std::optional<double> BranchCurrent(ElementName meter, const Reduction& meters,
-                                    const ElementResults& element_results) {
+std::optional<Precise> BranchCurrent(ElementName meter, const Reduction& meters,
+                                     const ElementResults& element_results) {
   const NodeLists nodes = PrepareAmmeterBranch(meter, meters);
   const NodeIndex pos_node = *nodes.NodeOf(PosTerminal(meter));
   const NodeIndex neg_node = *nodes.NodeOf(NegTerminal(meter));
@@ -56,7 +53,7 @@ std::optional<double> BranchCurrent(ElementName meter, const Reduction& meters,
   if (pos_node == neg_node) return std::nullopt;
 
   for (const NodeIndex node : {std::min(pos_node, neg_node), std::max(pos_node, neg_node)}) {
-    if (const std::optional<double> inflow = CurrentInto(nodes[node], element_results)) {
+    if (const std::optional<Precise> inflow = CurrentInto(nodes[node], element_results)) {
       return node == pos_node ? *inflow : -*inflow;
     }
   }
@@ -64,9 +61,9 @@ std::optional<double> BranchCurrent(ElementName meter, const Reduction& meters,
 }
 
 // Hands each current down to the real meters. Meters side by side share it equally.
-std::map<ElementName, std::optional<double>> SpreadBranchCurrents(
+std::map<ElementName, std::optional<Precise>> SpreadBranchCurrents(
     std::vector<MemberCurrentRecord> pending, const Reduction& meters) {
-  std::map<ElementName, std::optional<double>> member_currents;
+  std::map<ElementName, std::optional<Precise>> member_currents;
   while (!pending.empty()) {
     auto [name, current] = pending.back();
     pending.pop_back();
@@ -76,7 +73,7 @@ std::map<ElementName, std::optional<double>> SpreadBranchCurrents(
       continue;
     }
     if (current && composition->join == Join::Parallel) {
-      *current /= static_cast<double>(composition->members.size());
+      *current = *current / Precise(static_cast<int>(composition->members.size()));
     }
     for (const TerminalId member : composition->members) {
       const bool turned = current && member.End() == Mark::Neg;
@@ -92,7 +89,7 @@ void ShowCurrents(const Circuit& circuit, const Reduction& meters,
   for (const ComponentRecord& component : circuit.Components()) {
     const auto found = member_currents.find(component.name);
     if (found == member_currents.end()) continue;
-    if (const std::optional<double> current = found->second) {
+    if (const std::optional<Precise> current = found->second) {
       ShowAmmeterReading(component, *current, solution);
     } else {
       ShowNotInCircuit(component, solution);
@@ -133,7 +130,7 @@ void AmmeterShortCircuitCurrents(const Circuit& circuit, Solution& solution) {
     for (const TerminalId entry : {PosTerminal(meter), NegTerminal(meter)}) {
       if (AreJoined(meters.Nodes(), entry, PosTerminal(source_name)) &&
           AreJoined(meters.Nodes(), OtherTerminal(entry), NegTerminal(source_name))) {
-        const double current = entry.End() == Mark::Pos ? infinite : -infinite;
+        const Precise current = Precise::Typed(entry.End() == Mark::Pos ? infinite : -infinite);
         ShowCurrents(circuit, meters, {{meter, current}}, solution);
       }
     }

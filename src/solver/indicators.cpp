@@ -52,12 +52,6 @@ Deflection Deflect(ComponentKind kind, double value, double range) {
   return {Deflection::Reversed, -1};
 }
 
-// What is left of a reading that should be zero is rounding noise.
-std::string ReadingText(double value) {
-  constexpr double noise = 1e-10;
-  return NumberText(std::abs(value) < noise ? 0 : value);
-}
-
 struct Wording {
   std::string_view unit;
   std::string_view exceeds;
@@ -68,8 +62,11 @@ std::string& BeginReport(const ComponentRecord& meter, Solution& solution) {
   return solution.status_hint.append(texts::report_gap).append(ToText(meter.name));
 }
 
-void ShowReading(const ComponentRecord& meter, double value, double range, const Wording& wording,
-                 Solution& solution) {
+// A reading whose exact value could be 0 is 0: what is left of it is rounding, and must neither
+// show as digits nor turn the needle the wrong way.
+void ShowReading(const ComponentRecord& meter, const Precise& reading, double range,
+                 const Wording& wording, Solution& solution) {
+  const double value = reading.MayBeZero() ? 0 : reading.Rough();
   const Deflection deflection = Deflect(meter.kind, value, range);
   solution.needles[meter.name] = deflection.needle;
   if (std::isinf(value)) return;
@@ -77,7 +74,9 @@ void ShowReading(const ComponentRecord& meter, double value, double range, const
   std::string& hint = BeginReport(meter, solution);
   switch (deflection.verdict) {
     case Deflection::InRange:
-      hint.append(texts::reads).append(ReadingText(value)).append(wording.unit);
+      hint.append(texts::reads)
+          .append(NumberText(reading.TrueDigits(significant_digits)))
+          .append(wording.unit);
       break;
     case Deflection::OverRange:
       hint.append(wording.exceeds).append(ToText(meter.name)).append(texts::its_range);
@@ -109,13 +108,13 @@ MotorMotion MotionAt(const ComponentRecord& motor, double voltage) {
   return {IsAbove(magnitude, 2 * third) ? fast : medium, forwards};
 }
 
-void ShowVoltmeterReading(const ComponentRecord& meter, double voltage,
+void ShowVoltmeterReading(const ComponentRecord& meter, const Precise& voltage,
                           std::string_view reversed_text, Solution& solution) {
   ShowReading(meter, voltage, meter.rated_voltage,
               {texts::volts, texts::voltage_exceeds, reversed_text}, solution);
 }
 
-void ShowAmmeterReading(const ComponentRecord& meter, double current, Solution& solution) {
+void ShowAmmeterReading(const ComponentRecord& meter, const Precise& current, Solution& solution) {
   ShowReading(meter, current, meter.rated_current,
               {texts::amperes, texts::current_exceeds, texts::current_reversed}, solution);
 }

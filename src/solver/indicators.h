@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "model/component.h"
+#include "solver/precise.h"
 #include "solver/solution.h"
 
 namespace ferrowen::solver {
@@ -12,10 +13,10 @@ LampGlow GlowAt(const ComponentRecord& lamp, double voltage);
 MotorMotion MotionAt(const ComponentRecord& motor, double voltage);
 
 // Each of these sets the meter's needle and appends its report to the status hint.
-void ShowVoltmeterReading(const ComponentRecord& meter, double voltage,
+void ShowVoltmeterReading(const ComponentRecord& meter, const Precise& voltage,
                           std::string_view reversed_text, Solution& solution);
 // The current of a short circuit is infinite. It pegs the needle; the status says the rest.
-void ShowAmmeterReading(const ComponentRecord& meter, double current, Solution& solution);
+void ShowAmmeterReading(const ComponentRecord& meter, const Precise& current, Solution& solution);
 void ShowNotInCircuit(const ComponentRecord& meter, Solution& solution);
 
 }  // namespace ferrowen::solver

@@ -12,13 +12,13 @@ namespace {
 // potentials: for a small resistance among large ones, their difference is mostly rounding noise.
 struct Share {
   ElementName element;
-  double pos;
-  double neg;
-  double voltage;
+  Precise pos;
+  Precise neg;
+  Precise voltage;
 };
 
 // `near` is the potential at the terminal by which the member is named.
-Share ShareOf(TerminalId member, double near, double far, double voltage) {
+Share ShareOf(TerminalId member, const Precise& near, const Precise& far, const Precise& voltage) {
   return member.End() == Mark::Pos ? Share{member.Owner(), near, far, voltage}
                                    : Share{member.Owner(), far, near, -voltage};
 }
@@ -34,11 +34,11 @@ void Divide(const Share& whole, const Composition& composition, const Resistance
       }
       break;
     case Join::Series: {
-      const double current = whole.voltage / resistances.Of(whole.element);
-      double passed = 0;
+      const Precise current = whole.voltage / resistances.Of(whole.element);
+      Precise passed;
       for (const TerminalId member : members) {
-        const double resistance = resistances.Of(member.Owner());
-        const double near = whole.pos - current * passed;
+        const Precise& resistance = resistances.Of(member.Owner());
+        const Precise near = whole.pos - current * passed;
         passed += resistance;
         shares.push_back(ShareOf(member, near, whole.pos - current * passed, current * resistance));
       }
@@ -47,10 +47,10 @@ void Divide(const Share& whole, const Composition& composition, const Resistance
     case Join::Bridge: {
       const auto [across_a, across_b, across_x, across_c, across_d] =
           BridgeFormula(resistances.OfBridgeMembers(composition), whole.voltage).voltages;
-      const double p = whole.pos;
-      const double q = whole.neg;
-      const double m = p - across_a;
-      const double n = p - across_c;
+      const Precise& p = whole.pos;
+      const Precise& q = whole.neg;
+      const Precise m = p - across_a;
+      const Precise n = p - across_c;
       shares.insert(shares.end(),
                     {ShareOf(members[0], p, m, across_a), ShareOf(members[1], m, q, across_b),
                      ShareOf(members[2], m, n, across_x), ShareOf(members[3], p, n, across_c),
@@ -71,8 +71,8 @@ ElementResults DistributeCurrents(const Circuit& circuit, const Reduction& reduc
 
   // Depth first, with a stack of our own: a long ladder nests as deep as it is long.
   ElementResults results(circuit.Components().size());
-  const double source_voltage = circuit.SourceVoltage();
-  std::vector<Share> pending = {ShareOf(fed_end, source_voltage, 0, source_voltage)};
+  const Precise source_voltage = Precise::Typed(circuit.SourceVoltage());
+  std::vector<Share> pending = {ShareOf(fed_end, source_voltage, Precise(), source_voltage)};
   while (!pending.empty()) {
     const Share share = pending.back();
     pending.pop_back();
@@ -80,7 +80,7 @@ ElementResults DistributeCurrents(const Circuit& circuit, const Reduction& reduc
       Divide(share, *composition, resistances, pending);
       std::reverse(pending.end() - std::ssize(composition->members), pending.end());
     } else {
-      const double current = share.voltage / resistances.Of(share.element);
+      const Precise current = share.voltage / resistances.Of(share.element);
       results.Add({share.element, share.pos, share.neg, current});
     }
   }

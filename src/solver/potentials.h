@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "solver/circuit.h"
+#include "solver/precise.h"
 #include "solver/reduction.h"
 
 namespace ferrowen::solver {
@@ -11,9 +12,9 @@ namespace ferrowen::solver {
 // Potentials are measured from the source's ∨.
 struct ElementResultRecord {
   ElementName name;
-  double potential_pos;
-  double potential_neg;
-  double current;  // from ∧ to ∨
+  Precise potential_pos;
+  Precise potential_neg;
+  Precise current;  // from ∧ to ∨
 };
 
 // Holds the components and rheostat halves that are part of the source's loop.
@@ -39,7 +40,7 @@ class ElementResults {
   // From ∧ to ∨; 0 for an element outside the loop.
   double VoltageAcross(ElementName element) const {
     const ElementResultRecord* const record = Find(element);
-    return record ? record->potential_pos - record->potential_neg : 0;
+    return record ? (record->potential_pos - record->potential_neg).Rough() : 0;
   }
 
  private:

@@ -4,29 +4,30 @@
 #include <array>
 #include <span>
 
+#include "solver/precise.h"
 #include "solver/reduction.h"
 
 namespace ferrowen::solver {
 
 // A bridge of the members A, B, X, C, D (see BridgeMembers) with a voltage from P to Q.
 struct BridgeResult {
-  double resistance;
-  std::array<double, 5> voltages;  // across each member, from the terminal that names it
+  Precise resistance;
+  std::array<Precise, 5> voltages;  // across each member, from the terminal that names it
 };
 
-BridgeResult BridgeFormula(const std::array<double, 5>& resistances, double voltage);
+BridgeResult BridgeFormula(const std::array<Precise, 5>& resistances, const Precise& voltage);
 
 class Resistances {
  public:
   Resistances(std::span<const ComponentRecord> components, const Reduction& reduction);
 
-  double Of(ElementName element) const { return *ohms_.Find(element); }
-  std::array<double, 5> OfBridgeMembers(const Composition& bridge) const;
+  const Precise& Of(ElementName element) const { return *ohms_.Find(element); }
+  std::array<Precise, 5> OfBridgeMembers(const Composition& bridge) const;
 
  private:
-  double EquivalentResistance(const Composition& composition) const;
+  Precise EquivalentResistance(const Composition& composition) const;
 
-  IdMap<ElementName, double> ohms_;
+  IdMap<ElementName, Precise> ohms_;
 };
 
 }  // namespace ferrowen::solver

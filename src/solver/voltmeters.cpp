@@ -1,7 +1,6 @@
 // Finding the potential on each terminal of a voltmeter.
 #include "solver/voltmeters.h"
 
-#include "model/numbers.h"
 #include "solver/indicators.h"
 #include "solver/texts.h"
 
@@ -23,19 +22,19 @@ class NodePotentials {
 
   // The first terminal to tell a node's potential decides it, so that two terminals on one node
   // never differ by rounding.
-  void Learn(TerminalId terminal, double potential) {
-    std::optional<double>& known = potentials_[*nodes_.NodeOf(terminal)];
+  void Learn(TerminalId terminal, const Precise& potential) {
+    std::optional<Precise>& known = potentials_[*nodes_.NodeOf(terminal)];
     if (!known) known = potential;
   }
 
-  std::optional<double> At(TerminalId terminal) const {
+  std::optional<Precise> At(TerminalId terminal) const {
     const std::optional<NodeIndex> node = nodes_.NodeOf(terminal);
     return node ? potentials_[*node] : std::nullopt;
   }
 
  private:
   const NodeLists& nodes_;
-  std::vector<std::optional<double>> potentials_;
+  std::vector<std::optional<Precise>> potentials_;
 };
 
 }  // namespace
@@ -53,11 +52,10 @@ void ShowVoltmeters(const Circuit& circuit, const Reduction& reduction,
 
   for (const ComponentRecord& meter : circuit.Components()) {
     if (!IsVoltmeter(meter.kind)) continue;
-    const std::optional<double> pos = potentials.At(PosTerminal(meter.name));
-    const std::optional<double> neg = potentials.At(NegTerminal(meter.name));
+    const std::optional<Precise> pos = potentials.At(PosTerminal(meter.name));
+    const std::optional<Precise> neg = potentials.At(NegTerminal(meter.name));
     if (pos && neg) {
-      const double voltage = DropNoise(*pos - *neg, circuit.SourceVoltage());
-      ShowVoltmeterReading(meter, voltage, texts::voltage_reversed, solution);
+      ShowVoltmeterReading(meter, *pos - *neg, texts::voltage_reversed, solution);
     } else if (pos || neg) {
       ShowNotInCircuit(meter, solution);
     }
@@ -68,15 +66,15 @@ void ShowVoltmetersOpenCircuit(const Circuit& circuit, Solution& solution) {
   if (!circuit.Has(IsVoltmeter)) return;
   const NodeLists nodes = ShortComponents(circuit, circuit.ConductingElements());
   NodePotentials potentials(nodes);
-  potentials.Learn(PosTerminal(source_name), circuit.SourceVoltage());
-  potentials.Learn(NegTerminal(source_name), 0);
+  potentials.Learn(PosTerminal(source_name), Precise::Typed(circuit.SourceVoltage()));
+  potentials.Learn(NegTerminal(source_name), Precise());
 
   for (const ComponentRecord& meter : circuit.Components()) {
     if (!IsVoltmeter(meter.kind)) continue;
-    const std::optional<double> pos = potentials.At(PosTerminal(meter.name));
-    const std::optional<double> neg = potentials.At(NegTerminal(meter.name));
+    const std::optional<Precise> pos = potentials.At(PosTerminal(meter.name));
+    const std::optional<Precise> neg = potentials.At(NegTerminal(meter.name));
     // Only a voltmeter across the gap reports.
-    if (pos && neg && pos != neg) {
+    if (pos && neg && pos->Rough() != neg->Rough()) {
       ShowVoltmeterReading(meter, *pos - *neg, texts::open_circuit_voltage_reversed, solution);
     }
   }

@@ -140,7 +140,7 @@ TEST(Meters, StayTrueBesideATinyResistance) {
   }
 }
 
-TEST(Meters, ShowNoRoundingNoiseWhateverTheOrderOfTheWires) {
+TEST(Meters, ShowOnlyTrueDigitsWhateverTheOrderOfTheWires) {
   const char* const divider = "电源1∧ 电阻1∧ 电压表1∧; 电阻1∨ 电压表1∨ 电阻2∧; 电阻2∨ 电源1∨";
   const struct {
     const char* circuit;
@@ -149,6 +149,16 @@ TEST(Meters, ShowNoRoundingNoiseWhateverTheOrderOfTheWires) {
     const char* report;
   } cases[] = {
       {divider, 6, {1, 9999}, "电压表1测量值为：0.0006伏特"},
+      // 3/67 and 1.5/221, from potentials near the source's voltage.
+      {divider, 3, {5, 330}, "电压表1测量值为：0.04477611940299伏特"},
+      {divider, 1.5, {1, 220}, "电压表1测量值为：0.006787330316742伏特"},
+      // Nearly balanced: the current comes from potentials near 4 V, and 10.00001 Ω is the
+      // decimal that was typed, not the nearest double.
+      {"电源1∧ 电阻1∧ 电阻3∧; 电阻1∨ 电阻2∧ 电流计1∧; 电流计1∨ 电阻5∧; 电阻5∨ 电阻3∨ 电阻4∧; "
+       "电阻2∨ 电阻4∨ 电源1∨",
+       6,
+       {10, 20, 10.00001, 20, 5},
+       "电流计1测量值为：7.272723085402e-008安培"},
       // Rounded twice, 2/13 would end in 1.
       {divider, 6, {1, 38}, "电压表1测量值为：0.1538461538462伏特"},
       {"电源1∧ 电阻1∧ 电阻3∧; 电阻1∨ 电阻2∧ 电压表1∧; 电阻3∨ 电阻4∧ 电压表1∨; 电阻2∨ 电阻4∨ 电源1∨",
