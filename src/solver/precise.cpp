@@ -8,6 +8,12 @@
 #include <cstdint>
 #include <limits>
 
+// Each step below relies on every operation being rounded once, to the nearest double.
+static_assert(std::numeric_limits<double>::is_iec559);
+#ifdef __FAST_MATH__
+#error "Double-double arithmetic needs the rounding that -ffast-math gives up."
+#endif
+
 namespace ferrowen::solver {
 namespace {
 
