@@ -62,11 +62,12 @@ const ShapeRow& RowOf(ComponentKind kind) {
 }
 // clang-format on
 
+constexpr Point label_lift{0, -2};  // Chinese characters reach below the baseline
+
 constexpr Bounds slider_track = {1, 77, 12, 33};
 // A press this near a post's anchor is on its brass, which the rod and the coil run into: it is
 // meant for the post, not for the slider.
 constexpr int post_brass_reach = 7;
-constexpr Point label_lift{0, -2};  // Chinese characters reach below the baseline
 // The right edge of each slider position's stretch of the track.
 constexpr std::array<int, last_slider_position + 1> slider_band_ends = {30, 37, 44, 51, 77};
 

@@ -24,7 +24,7 @@ struct Bounds {
 struct Shape {
   Size size;
   Point held_at;  // the point that goes under the pointer when the component is placed
-  Point label;    // where the name is written, where the canvas has room for it
+  Point label;    // where the name goes while the canvas has room for it above the picture
   // A drag keeps the corner at `least` or beyond, and `far_margin` short of the canvas's far edges.
   Point least;
   Size far_margin;
