@@ -12,14 +12,9 @@ namespace {
 
 constexpr int wire_width = 2;
 constexpr Colour needle_colour{255, 0, 0};
-constexpr Point label_lift{0, -2};    // Chinese characters reach below the baseline
 constexpr Point label_room{110, 16};  // enough for the longest name
 // How far ink can lie from a point, with the pen's width, antialiasing and fractional scaling.
 constexpr int ink_margin = 3;
-
-Point LabelCorner(const Figure& figure) {
-  return figure.position + ShapeOf(figure.kind).label + label_lift;
-}
 
 // A rectangle that grows to hold the ink around the points that it is given.
 class Area {
@@ -38,8 +33,8 @@ class Area {
     Add(figure.position);
     Add(figure.position + Point{shape.size.width, shape.size.height});
     if (!figure.label) return;
-    Add(LabelCorner(figure));
-    Add(LabelCorner(figure) + label_room);
+    Add(figure.label->corner);
+    Add(figure.label->corner + label_room);
   }
 
   // Whether any ink of the points, or of the figure, can fall in here.
@@ -84,7 +79,7 @@ void AddOwnFigures(Area& area, const std::vector<Figure>& own, const std::vector
 void DrawFigure(Easel& easel, const Figure& figure) {
   Surface& surface = easel.GetSurface();
   easel.DrawPicture(figure.picture, figure.position);
-  if (figure.label) surface.WriteText(LabelCorner(figure), ToText(*figure.label), {});
+  if (figure.label) surface.WriteText(figure.label->corner, ToText(figure.label->name), {});
   if (const std::optional<Needle>& needle = figure.needle) {
     surface.DrawLine(figure.position + needle->tip, figure.position + needle->foot,
                      {needle_colour, static_cast<double>(needle->width)});

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "canvas/shapes.h"
+
 namespace ferrowen {
 namespace {
 
@@ -42,7 +44,10 @@ Figure FigureOf(const Editor& editor, const ComponentRecord& component) {
   return {.kind = component.kind,
           .position = component.position,
           .picture = pictures[PictureNumber(editor, component)],
-          .label = editor.settings.show_labels ? std::optional(component.name) : std::nullopt,
+          .label = editor.settings.show_labels
+                       ? std::optional<Label>(
+                             {component.name, LabelCornerOf(component.kind, component.position)})
+                       : std::nullopt,
           .needle = NeedleOf(component.kind, editor.solution.Needle(component.name))};
 }
 

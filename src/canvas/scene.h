@@ -10,12 +10,20 @@
 
 namespace ferrowen {
 
+// A component's name, where it is written.
+struct Label {
+  ElementName name;
+  Point corner;  // the top-left of the text
+
+  friend bool operator==(const Label&, const Label&) = default;
+};
+
 // A component as it looks.
 struct Figure {
   ComponentKind kind;
   Point position;
   std::string_view picture;
-  std::optional<ElementName> label;
+  std::optional<Label> label;
   std::optional<Needle> needle;
 
   friend bool operator==(const Figure&, const Figure&) = default;

@@ -46,7 +46,7 @@ const ShapeRow& RowOf(ComponentKind kind) {
   static const ShapeRow single_meter = {motor.shape,
       {{Neg, { -2,  30,  28,  68}, {18, 48}},
        {Pos, { 31,  64,  28,  68}, {44, 48}}}};
-  static const ShapeRow dual_meter = {{{120, 100}, {38, 34}, {0, -12}, {5,   5}, {85, 75}},
+  static const ShapeRow dual_meter = {{{120, 100}, {38, 34}, {0, -12}, {5,   5}, {128, 107}},
       {{Neg, {  0,  43,  66, 106}, {23, 86}},
        {Pos, { 46,  79,  66, 106}, {66, 86}, Half::Whole, low_range_wired},
        {Pos, { 80, 120,  66, 106}, {93, 86}, Half::Whole, high_range_wired}}};
@@ -62,7 +62,12 @@ const ShapeRow& RowOf(ComponentKind kind) {
 }
 // clang-format on
 
+constexpr Point label_lift{0, -2};  // Chinese characters reach below the baseline
+
 constexpr Bounds slider_track = {1, 77, 12, 33};
+// A press this near a post's anchor is on its brass, which the rod and the coil run into: it is
+// meant for the post, not for the slider.
+constexpr int post_brass_reach = 7;
 // The right edge of each slider position's stretch of the track.
 constexpr std::array<int, last_slider_position + 1> slider_band_ends = {30, 37, 44, 51, 77};
 
@@ -122,8 +127,22 @@ std::optional<int> FindSliderPositionAt(const ComponentRecord& component, Point 
   if (component.kind != ComponentKind::Rheostat || !slider_track.Contains(offset)) {
     return std::nullopt;
   }
+  const auto is_on_post = [offset](const PostRow& post) {
+    return Bounds{post.anchor.x - post_brass_reach, post.anchor.x + post_brass_reach,
+                  post.anchor.y - post_brass_reach, post.anchor.y + post_brass_reach}
+        .Contains(offset);
+  };
+  if (std::ranges::any_of(RowOf(component.kind).posts, is_on_post)) return std::nullopt;
   return static_cast<int>(std::ranges::lower_bound(slider_band_ends, offset.x) -
                           slider_band_ends.begin());
+}
+
+Point LabelCornerOf(ComponentKind kind, Point top_left) {
+  const Shape& shape = ShapeOf(kind);
+  Point corner = top_left + shape.label + label_lift;
+  // Under the picture it covers no post, nor a wire that leaves one upwards.
+  if (corner.y < 0) corner.y = std::max(top_left.y + shape.size.height, 0);
+  return {std::max(corner.x, 0), corner.y};
 }
 
 Point KeepOnCanvas(ComponentKind kind, Point top_left, Size canvas) {

@@ -24,7 +24,7 @@ struct Bounds {
 struct Shape {
   Size size;
   Point held_at;  // the point that goes under the pointer when the component is placed
-  Point label;
+  Point label;    // where the name goes while the canvas has room for it above the picture
   // A drag keeps the corner at `least` or beyond, and `far_margin` short of the canvas's far edges.
   Point least;
   Size far_margin;
@@ -52,10 +52,16 @@ std::optional<Post> FindPostToDropOn(const Experiment& experiment, Point point);
 // Where pictures overlap, the one on top. Null if there is none.
 const ComponentRecord* FindComponentAt(const Experiment& experiment, Point point);
 
-// The slider position that a press selects, if it is on a rheostat's track.
+// The slider position that a press selects, if it is on a rheostat's track but on none of its
+// posts.
 std::optional<int> FindSliderPositionAt(const ComponentRecord& component, Point point);
 
-// The nearest place to `top_left` to which a component may be dragged.
+// The top-left corner of the text of a component's name. A name that the top edge of the canvas
+// would cut off goes under the picture, so that a pupil can tell which meter a hint means.
+Point LabelCornerOf(ComponentKind kind, Point top_left);
+
+// The nearest place to `top_left` to which a component may be placed or dragged. There its posts,
+// and a dual meter's whole dial, are on the canvas.
 Point KeepOnCanvas(ComponentKind kind, Point top_left, Size canvas);
 
 }  // namespace ferrowen

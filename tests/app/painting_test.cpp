@@ -3,6 +3,7 @@
 
 #include "canvas/commands.h"
 #include "canvas/monkey/monkey.h"
+#include "canvas/mouse.h"
 #include "canvas/painter.h"
 #include "canvas/shapes.h"
 #include "lab.h"
@@ -145,6 +146,97 @@ TEST_F(Painting, EveryStateOfEveryKindHasItsOwnPicture) {
     }
   }
   EXPECT_EQ(looks.size(), 23u);
+}
+
+// The box of the pixels in which the two images differ.
+QRect DifferenceBetween(const QImage& a, const QImage& b) {
+  QRect box;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      if (a.pixel(x, y) != b.pixel(x, y)) box |= QRect(x, y, 1, 1);
+    }
+  }
+  return box;
+}
+
+TEST_F(Painting, WhereverAComponentComesToLieItsPostsItsDialAndItsNameCanBeSeen) {
+  using enum ComponentKind;
+  constexpr Size canvas{490, 400};
+  // Around the canvas, so that what lies beyond its edges is painted too.
+  constexpr Point margin{60, 60};
+  constexpr Size padded{canvas.width + 2 * margin.x, canvas.height + 2 * margin.y};
+  constexpr int brass = 4;  // around a post's anchor
+  constexpr Point corners[] = {
+      {0, 0}, {canvas.width - 1, 0}, {0, canvas.height - 1}, {canvas.width - 1, canvas.height - 1}};
+  const QRect seen(ToQt(margin), ToQt(canvas));
+  const QImage nothing = Painted({}, padded, 1);
+
+  const auto check = [&](const Editor& editor, const char* how) {
+    const ComponentRecord& component = editor.experiment.components.front();
+    SCOPED_TRACE(testing::Message() << ToText(component.kind) << ' ' << how << " to "
+                                    << component.position.x << '|' << component.position.y);
+    for (const Post& post : PostsOf(component)) {
+      EXPECT_TRUE(
+          (Bounds{brass, canvas.width - 1 - brass, brass, canvas.height - 1 - brass}.Contains(
+              post.anchor)))
+          << ToText(post.terminal);
+    }
+    Scene scene = SceneOf(editor);
+    Figure& figure = scene.figures.front();
+    figure.position = figure.position + margin;
+    figure.label->corner = figure.label->corner + margin;
+    const QImage named = Painted(scene, padded, 1);
+    figure.label.reset();
+    const QImage bare = Painted(scene, padded, 1);
+    EXPECT_TRUE(seen.contains(DifferenceBetween(named, bare))) << "the name";
+    if (component.kind == DualAmmeter || component.kind == DualVoltmeter ||
+        component.kind == DualGalvanometer) {
+      EXPECT_TRUE(seen.contains(DifferenceBetween(bare, nothing))) << "the dial";
+    }
+  };
+  const auto operate = [](Editor& editor, Point point) {
+    OnCanvasLeftDown(editor, point);
+    OnCanvasLeftUp(editor);
+    OnCanvasDoubleClick(editor, point);
+    OnCanvasLeftUp(editor);
+  };
+
+  for (const ComponentKind kind : {Source, Switch, Lamp, Resistor, Rheostat, Motor, SingleAmmeter,
+                                   SingleVoltmeter, SingleGalvanometer}) {
+    const auto placed_at = [&](Point press) {
+      Editor editor;
+      ResizeCanvas(editor, canvas);
+      // The longest name that is likely; there is only ever one source.
+      if (kind != Source)
+        editor.experiment.kind_counters[static_cast<std::size_t>(PrefixOf(kind))] = 99;
+      ChooseComponentTool(editor, kind);
+      OnCanvasLeftDown(editor, press);
+      OnCanvasLeftUp(editor);
+      return editor;
+    };
+    for (const Point corner : corners) {
+      Editor editor = placed_at(corner);
+      check(editor, "placed");
+      if (!OtherMeterForm(kind)) continue;
+      ChooseTool(editor, Tool::Select);
+      operate(editor, editor.experiment.components.front().position + Point{30, 20});
+      check(editor, "swapped");
+    }
+
+    Editor editor = placed_at({canvas.width / 2, canvas.height / 2});
+    for (const bool swap : {false, true}) {
+      if (swap && !OtherMeterForm(kind)) break;
+      if (swap) operate(editor, editor.experiment.components.front().position + Point{30, 20});
+      ChooseTool(editor, Tool::Move);
+      for (const Point corner : corners) {
+        OnCanvasLeftDown(editor, editor.experiment.components.front().position + Point{30, 20});
+        OnCanvasMouseMove(editor, corner);
+        OnCanvasLeftUp(editor);
+        check(editor, "dragged");
+      }
+      ChooseTool(editor, Tool::Select);
+    }
+  }
 }
 
 TEST_F(Painting, AWireIsAndedWithWhatItCrosses) {

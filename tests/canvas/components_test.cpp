@@ -21,7 +21,7 @@ TEST_F(Components, APressPlacesOneUnderThePointerAndLeavesTheSolutionAlone) {
   Click({10, 10});
   OnCanvasDoubleClick(editor, {10, 10});
   EXPECT_EQ(experiment.components.size(), 2u);
-  EXPECT_EQ(Component("开关1").position, (Point{-18, -14}));
+  EXPECT_EQ(Component("开关1").position, (Point{-2, 0}));
   EXPECT_EQ(editor.selected_component_name, Name("开关1"));
   EXPECT_EQ(editor.solution.status_hint, texts::no_loop);
   EXPECT_TRUE(editor.experiment_modified);
@@ -49,16 +49,21 @@ TEST_F(Components, APressFindsTheTopPictureButTheFirstPost) {
   EXPECT_EQ(editor.selected_component_name, Name("电阻1"));
 }
 
-TEST_F(Components, APressOnTheTrackSetsTheSlider) {
+TEST_F(Components, APressOnTheTrackSetsTheSliderButNotOnAPost) {
   Place(Rheostat, {100, 100});
-  const std::pair<Point, int> presses[] = {{{130, 112}, 0}, {{131, 133}, 1}, {{138, 120}, 2},
-                                           {{151, 120}, 3}, {{177, 120}, 4}, {{140, 134}, 4},
-                                           {{100, 120}, 4}, {{140, 111}, 4}};
+  // The posts are at (122, 132), (172, 120) and (160, 132).
+  const std::pair<Point, int> presses[] = {
+      {{130, 112}, 0}, {{131, 133}, 1}, {{138, 120}, 2}, {{151, 120}, 3}, {{177, 112}, 4},
+      {{140, 134}, 4}, {{100, 120}, 4}, {{140, 111}, 4}, {{122, 132}, 4}, {{129, 125}, 4},
+      {{130, 125}, 0}, {{172, 120}, 0}, {{165, 113}, 0}, {{160, 132}, 0}, {{164, 120}, 4}};
   for (const auto& [point, position] : presses) {
     Click(Tool::Select, point);
     EXPECT_EQ(Component("变阻器1").state, position) << point.x << ' ' << point.y;
+    EXPECT_EQ(editor.selected_component_name, Name("变阻器1"));
   }
   Click(Tool::Move, {110, 120});
+  ChooseWireColour(editor, black);
+  Click({138, 120});
   EXPECT_EQ(Component("变阻器1").state, 4);
 }
 

@@ -70,6 +70,32 @@ void CheckWireEnds(const Experiment& experiment) {
   }
 }
 
+// Wherever a press, a drag or a swap of forms leaves a component, its posts, a dual meter's dial
+// and its name are on the canvas. A window made smaller may hide what lay there before.
+void CheckInSight(const Editor& editor, const Experiment& before) {
+  const Bounds canvas{0, editor.canvas_size.width - 1, 0, editor.canvas_size.height - 1};
+  const Scene scene = SceneOf(editor);
+  for (std::size_t i = 0; i < scene.figures.size(); ++i) {
+    const ComponentRecord& component = editor.experiment.components[i];
+    const ComponentRecord* const was = FindComponent(before, component.name);
+    if (was && was->position == component.position && was->kind == component.kind) continue;
+
+    for (const Post& post : PostsOf(component)) {
+      ASSERT_TRUE(canvas.Contains(post.anchor)) << ToText(post.terminal);
+    }
+    const Size size = ShapeOf(component.kind).size;
+    const auto other_form = OtherMeterForm(component.kind);
+    if (other_form && size.width > ShapeOf(*other_form).size.width) {
+      ASSERT_TRUE(canvas.Contains(component.position) &&
+                  canvas.Contains(component.position + Point{size.width - 1, size.height - 1}))
+          << "the dial of " << ToText(component.name);
+    }
+    if (const auto& label = scene.figures[i].label) {
+      ASSERT_TRUE(canvas.Contains(label->corner)) << "the name of " << ToText(component.name);
+    }
+  }
+}
+
 // Between gestures, nothing is left over from the last one.
 void CheckAtRest(const Editor& editor) {
   Editor fresh = editor;
@@ -118,6 +144,7 @@ void PlayRound(int seed, Tally& tally) {
 
     ASSERT_NO_FATAL_FAILURE(CheckTables(editor));
     ASSERT_NO_FATAL_FAILURE(CheckWireEnds(editor.experiment));
+    ASSERT_NO_FATAL_FAILURE(CheckInSight(editor, before));
     if (std::holds_alternative<std::monostate>(editor.gesture)) {
       ASSERT_NO_FATAL_FAILURE(CheckAtRest(editor));
     }

@@ -13,8 +13,10 @@ std::optional<std::string_view> PlaceComponent(Editor& editor, Point point) {
     return kind == ComponentKind::Source ? texts::only_one_source : texts::only_ten_motors;
   }
 
+  // At the edge it goes as far as a drag would take it, so that none of its posts is out of sight.
   const ComponentRecord component =
-      NewComponent(kind, NextNumber(experiment, kind), point - ShapeOf(kind).held_at);
+      NewComponent(kind, NextNumber(experiment, kind),
+                   KeepOnCanvas(kind, point - ShapeOf(kind).held_at, editor.canvas_size));
   AddComponent(experiment, component);
   editor.selected_component_name = component.name;
   editor.experiment_modified = true;

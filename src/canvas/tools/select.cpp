@@ -49,9 +49,11 @@ void CarryOpenWiresOver(Experiment& experiment, ComponentRecord& meter) {
   }
 }
 
-// The meter is in no circuit, so the last solution stands.
+// The meter is in no circuit, so the last solution stands. A dual meter is the larger, and near the
+// far edges it moves in, so that its dial and its posts can be seen.
 void SwapMeterForm(Editor& editor, ComponentRecord& meter, ComponentKind form) {
-  ComponentRecord swapped = NewComponent(form, meter.name.Number(), meter.position);
+  ComponentRecord swapped = NewComponent(form, meter.name.Number(),
+                                         KeepOnCanvas(form, meter.position, editor.canvas_size));
   swapped.value_unknown = meter.value_unknown;
   if (PrefixOf(form) == NamePrefix::Galvanometer) swapped.rated_current = meter.rated_current;
   meter = swapped;
@@ -62,8 +64,9 @@ void SwapMeterForm(Editor& editor, ComponentRecord& meter, ComponentKind form) {
 }  // namespace
 
 void SelectAt(Editor& editor, Point point) {
+  const bool brush = editor.current_tool == Tool::Brush;
   bool took_wire_end = false;
-  if (editor.current_tool == Tool::Brush) {
+  if (brush) {
     RecolourWire(editor, point);
   } else {
     took_wire_end = SelectWireOrEnd(editor, point);
@@ -72,8 +75,8 @@ void SelectAt(Editor& editor, Point point) {
   const ComponentRecord* const component = FindComponentAt(editor.experiment, point);
   if (!component) return;
   editor.selected_component_name = component->name;
-  // A rheostat's posts lie in the band of its track.
-  if (took_wire_end) return;
+  // A rheostat's posts lie in the band of its track, and the brush is for wires only.
+  if (took_wire_end || brush) return;
   if (const auto position = FindSliderPositionAt(*component, point)) {
     SetState(editor, *component, *position);
   }
