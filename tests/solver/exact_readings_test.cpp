@@ -460,7 +460,7 @@ Experiment NearlyBalancedBridge(Dice& dice) {
     r1 = Spread(dice, -4, 6);
     r2 = Spread(dice, -4, 6);
     r4 = Spread(dice, -4, 6);
-    const double epsilon = Typed(dice.Between(1, 9), -dice.Between(3, 12));
+    const double epsilon = Typed(dice.Between(1, 9), -dice.Between(4, 12));
     std::array<char, 32> typed;
     std::snprintf(typed.data(), typed.size(), "%.15g",
                   r1 * r4 / r2 * (1 + (dice.OneIn(2) ? epsilon : -epsilon)));
@@ -521,7 +521,7 @@ Experiment SteepDivider(Dice& dice) {
 TEST(ExactReadings, SchoolCircuitsShowThirteenTrueDigits) {
   Tally tally;
   for (const Topology topology : {Topology::SeriesParallel, Topology::SingleBridge}) {
-    for (int seed = 0; seed < Rounds(150); ++seed) {
+    for (int seed = 0; seed < Rounds(500); ++seed) {
       Dice dice(seed);
       const Experiment circuit = SchoolCircuit(topology, seed, dice);
       CheckReadings(circuit, Rule::AllThirteenDigits, dice,
