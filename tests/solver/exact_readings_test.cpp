@@ -26,6 +26,8 @@ const std::string shorted = " 错误：电源正负极短接！";
 const std::string too_complex = " 提示：电路结构超出";
 const std::string reads = "测量值为：";
 
+constexpr int wire_orders = 4;
+
 // The meters' own allowance at a bound: a value within it counts as lying on the bound.
 const Rational tolerance = ExactValueOf(1e-7);
 
@@ -90,7 +92,8 @@ struct Tally {
   }
   std::string Summary() const {
     std::string text = std::to_string(readings) + " readings in " + std::to_string(circuits) +
-                       " circuits: " + std::to_string(false_readings) + " false, " +
+                       " circuits, each in " + std::to_string(wire_orders) +
+                       " wire orders: " + std::to_string(false_readings) + " false, " +
                        std::to_string(wrong_reports) + " wrong reports, " +
                        std::to_string(differing_orders) +
                        " circuits read differently by wire order";
@@ -187,23 +190,26 @@ void CheckReadings(const Experiment& circuit, Rule rule, Dice& dice, const std::
 
   std::string first_hint;
   bool differs = false;
-  for (int order = 0; order < 4; ++order) {
+  for (int order = 0; order < wire_orders; ++order) {
     Experiment solved = circuit;
     if (order > 0) Rewire(solved, dice);
     const std::string hint = SolveCircuit(solved, LampDamageMode::BurnsOut).status_hint;
     if (order == 0 && hint.starts_with(too_complex)) return;
-    const std::string where = label + "\nwires: " + WiringText(solved) +
-                              "\nvalues: " + ValuesText(solved) + "\nhint:" + hint;
+    const auto where = [&] {
+      return label + "\nwires: " + WiringText(solved) + "\nvalues: " + ValuesText(solved) +
+             "\nhint:" + hint;
+    };
     if (order == 0) {
       ++tally.circuits;
       first_hint = hint;
     } else if (hint != first_hint && !differs) {
       differs = true;
-      tally.Note(tally.differing_orders, label,
-                 "read differently by wire order: " + where + "\nin the first order:" + first_hint);
+      tally.Note(
+          tally.differing_orders, label,
+          "read differently by wire order: " + where() + "\nin the first order:" + first_hint);
     }
     if (!hint.starts_with(status) || solved.components != settled.components) {
-      tally.Note(tally.wrong_reports, label, "a wrong status or other lamps burnt out: " + where);
+      tally.Note(tally.wrong_reports, label, "a wrong status or other lamps burnt out: " + where());
       continue;
     }
     if (truth->IsShorted()) continue;
@@ -226,7 +232,7 @@ void CheckReadings(const Experiment& circuit, Rule rule, Dice& dice, const std::
       if (!fault) continue;
       tally.Note(*fault == "a false reading" ? tally.false_readings : tally.wrong_reports, label,
                  *fault + " of " + ToText(meter.name) + ": shown \"" + report + "\", true " +
-                     ShownText(*value, 13) + " (" + ShownText(*value, 20) + ")\n" + where);
+                     ShownText(*value, 13) + " (" + ShownText(*value, 20) + ")\n" + where());
     }
   }
 }
