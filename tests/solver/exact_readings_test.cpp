@@ -246,8 +246,9 @@ TEST(ExactNumbers, DivideWithRemainderAndWriteInDecimal) {
   };
   const auto number = [&](Dice& dice) {
     Integer value;
-    for (int i = dice.Between(1, 6); i > 0; --i)
+    for (int i = dice.Between(1, 6); i > 0; --i) {
       value = value * (std::int64_t{1} << 32) + limb(dice);
+    }
     return dice.OneIn(2) ? -value : value;
   };
   Dice dice(7);
@@ -286,6 +287,17 @@ TEST(ExactNumbers, AreWrittenAsTheMetersWriteThem) {
     const double value = Typed(dice.OneIn(4) ? -digits : digits, dice.Between(-22, 12));
     EXPECT_EQ(ShownText(ExactValueOf(value), 13), NumberText(value));
   }
+  // Rounding, halves away from zero, also where it carries into a new first digit.
+  const std::tuple<Rational, int, const char*> cases[] = {
+      {Rational(2, 3), 13, "0.6666666666667"},
+      {Rational(-1, 8), 2, "-0.13"},
+      {Rational(99'999'999'999'999, 100'000'000'000'000), 13, "1"},
+      {Rational(9'999'995, 1000), 6, "10000"},
+      {Rational(9'999'999'999'999'999), 13, "1e+016"},
+      {Rational(1, 300'000), 13, "3.333333333333e-006"},
+      {Rational(1, 30'000), 1, "3e-005"},
+  };
+  for (const auto& [value, digits, text] : cases) EXPECT_EQ(ShownText(value, digits), text);
 }
 
 // Readings worked out by hand: both the judge and the meter must give these texts.
