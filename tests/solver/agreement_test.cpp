@@ -5,6 +5,7 @@
 
 #include "nodal_analysis.h"
 #include "random_circuits.h"
+#include "reports.h"
 #include "solver/solver.h"
 #include "support/circuits.h"
 
@@ -17,16 +18,6 @@ using testing::Not;
 using testing::StartsWith;
 
 constexpr double accuracy = NodalAnalysis::accuracy;
-
-// What the hint says of one meter, after its name.
-std::string ReportOf(ElementName meter, const std::string& hint) {
-  const std::string start = "   " + ToText(meter);
-  for (auto at = hint.find(start); at != std::string::npos; at = hint.find(start, at + 1)) {
-    const std::string rest = hint.substr(at + start.size());
-    if (rest[0] < '0' || rest[0] > '9') return rest.substr(0, rest.find("   "));
-  }
-  return "";
-}
 
 std::optional<double> ReadingIn(const std::string& report) {
   const std::string start = "测量值为：";
