@@ -84,13 +84,13 @@ std::map<ElementName, std::optional<Precise>> SpreadBranchCurrents(
 }
 
 void ShowCurrents(const Circuit& circuit, const Reduction& meters,
-                  std::vector<MemberCurrentRecord> branches, Solution& solution) {
+                  std::vector<MemberCurrentRecord> branches, double scale, Solution& solution) {
   const auto member_currents = SpreadBranchCurrents(std::move(branches), meters);
   for (const ComponentRecord& component : circuit.Components()) {
     const auto found = member_currents.find(component.name);
     if (found == member_currents.end()) continue;
     if (const std::optional<Precise> current = found->second) {
-      ShowAmmeterReading(component, *current, solution);
+      ShowAmmeterReading(component, *current, scale, solution);
     } else {
       ShowNotInCircuit(component, solution);
     }
@@ -111,7 +111,7 @@ void AmmeterCurrents(const Circuit& circuit, const ElementResults& element_resul
     branches.push_back({meter, BranchCurrent(meter, meters, element_results)});
   }
   for (const ElementName meter : meters.DeadElements()) branches.push_back({meter, std::nullopt});
-  ShowCurrents(circuit, meters, std::move(branches), solution);
+  ShowCurrents(circuit, meters, std::move(branches), element_results.SourceCurrent(), solution);
 }
 
 void AmmeterShortCircuitCurrents(const Circuit& circuit, Solution& solution) {
@@ -131,7 +131,7 @@ void AmmeterShortCircuitCurrents(const Circuit& circuit, Solution& solution) {
       if (AreJoined(meters.Nodes(), entry, PosTerminal(source_name)) &&
           AreJoined(meters.Nodes(), OtherTerminal(entry), NegTerminal(source_name))) {
         const Precise current = Precise::Typed(entry.End() == Mark::Pos ? infinite : -infinite);
-        ShowCurrents(circuit, meters, {{meter, current}}, solution);
+        ShowCurrents(circuit, meters, {{meter, current}}, infinite, solution);
       }
     }
   }

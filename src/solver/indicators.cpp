@@ -62,11 +62,25 @@ std::string& BeginReport(const ComponentRecord& meter, Solution& solution) {
   return solution.status_hint.append(texts::report_gap).append(ToText(meter.name));
 }
 
-// A reading whose exact value could be 0 is 0: what is left of it is rounding, and must neither
-// show as digits nor turn the needle the wrong way.
-void ShowReading(const ComponentRecord& meter, const Precise& reading, double range,
+// Rounding leaves each voltage within about 1e-28 of the source's voltage, and each current as near
+// to the source's current, however the wires were drawn. Digits finer than this share of the scale
+// are not shown: the bound of a reading would leave them certain in one wiring and not in another.
+// The bound may leave fewer still.
+constexpr double resolution = 1e-22;
+
+int DigitsToShow(const Precise& reading, double scale) {
+  if (!std::isfinite(reading.Rough())) return significant_digits;
+  if (reading.MayBeZero()) return 0;
+  const double digits = std::floor(std::log10(std::abs(reading.Rough()) / (scale * resolution)));
+  return static_cast<int>(std::clamp(digits, 0.0, static_cast<double>(significant_digits)));
+}
+
+// A reading that could be 0 is 0: what is left of it is rounding, and must neither show as digits
+// nor turn the needle the wrong way.
+void ShowReading(const ComponentRecord& meter, const Precise& reading, double scale, double range,
                  const Wording& wording, Solution& solution) {
-  const double value = reading.MayBeZero() ? 0 : reading.Rough();
+  const int digits = DigitsToShow(reading, scale);
+  const double value = digits == 0 ? 0 : reading.Rough();
   const Deflection deflection = Deflect(meter.kind, value, range);
   solution.needles[meter.name] = deflection.needle;
   if (std::isinf(value)) return;
@@ -74,9 +88,7 @@ void ShowReading(const ComponentRecord& meter, const Precise& reading, double ra
   std::string& hint = BeginReport(meter, solution);
   switch (deflection.verdict) {
     case Deflection::InRange:
-      hint.append(texts::reads)
-          .append(NumberText(reading.TrueDigits(significant_digits)))
-          .append(wording.unit);
+      hint.append(texts::reads).append(NumberText(reading.TrueDigits(digits))).append(wording.unit);
       break;
     case Deflection::OverRange:
       hint.append(wording.exceeds).append(ToText(meter.name)).append(texts::its_range);
@@ -108,14 +120,15 @@ MotorMotion MotionAt(const ComponentRecord& motor, double voltage) {
   return {IsAbove(magnitude, 2 * third) ? fast : medium, forwards};
 }
 
-void ShowVoltmeterReading(const ComponentRecord& meter, const Precise& voltage,
+void ShowVoltmeterReading(const ComponentRecord& meter, const Precise& voltage, double scale,
                           std::string_view reversed_text, Solution& solution) {
-  ShowReading(meter, voltage, meter.rated_voltage,
+  ShowReading(meter, voltage, scale, meter.rated_voltage,
               {texts::volts, texts::voltage_exceeds, reversed_text}, solution);
 }
 
-void ShowAmmeterReading(const ComponentRecord& meter, const Precise& current, Solution& solution) {
-  ShowReading(meter, current, meter.rated_current,
+void ShowAmmeterReading(const ComponentRecord& meter, const Precise& current, double scale,
+                        Solution& solution) {
+  ShowReading(meter, current, scale, meter.rated_current,
               {texts::amperes, texts::current_exceeds, texts::current_reversed}, solution);
 }
 

@@ -2,6 +2,7 @@
 #include "solver/potentials.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "solver/resistances.h"
 
@@ -72,6 +73,7 @@ ElementResults DistributeCurrents(const Circuit& circuit, const Reduction& reduc
   // Depth first, with a stack of our own: a long ladder nests as deep as it is long.
   ElementResults results(circuit.Components().size());
   const Precise source_voltage = Precise::Typed(circuit.SourceVoltage());
+  results.SetSourceCurrent(std::abs((source_voltage / resistances.Of(fed_end.Owner())).Rough()));
   std::vector<Share> pending = {ShareOf(fed_end, source_voltage, Precise(), source_voltage)};
   while (!pending.empty()) {
     const Share share = pending.back();

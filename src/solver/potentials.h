@@ -37,6 +37,10 @@ class ElementResults {
     return index ? &records_[*index] : nullptr;
   }
 
+  // What flows through the source, which no element's current exceeds.
+  double SourceCurrent() const { return source_current_; }
+  void SetSourceCurrent(double current) { source_current_ = current; }
+
   // From ∧ to ∨; 0 for an element outside the loop.
   double VoltageAcross(ElementName element) const {
     const ElementResultRecord* const record = Find(element);
@@ -46,6 +50,7 @@ class ElementResults {
  private:
   std::vector<ElementResultRecord> records_;
   IdMap<ElementName, std::uint32_t> index_of_;
+  double source_current_ = 0;
 };
 
 // `reduction` must have left exactly one element, with an end on each terminal of the source.

@@ -23,6 +23,9 @@ constexpr double unit = std::numeric_limits<double>::epsilon() / 2;
 // the proven bounds of the additions, products and quotients below.
 constexpr double rounding = 32 * unit * unit;
 
+// How near to a half of the last digit shown a value must be known to lie to count as that half.
+constexpr double nearly_half = 1e-6;
+
 // The greatest power of ten that a double holds exactly.
 constexpr int exact_powers = 22;
 
@@ -202,8 +205,11 @@ double Precise::TrueDigits(int digits) const {
     const double fraction = (scaled.high_ - whole) + scaled.low_;
     // Adding the low part may round the fraction by as much as this.
     const double margin = scaled.error_ + 2 * unit;
-    if (margin < 0.5 && std::abs(fraction - 0.5) > margin) {
-      const double rounded = fraction > 0.5 ? whole + 1 : whole;
+    // A value this near a half is a half, as the quotient of a few typed digits easily is, and
+    // rounds away from zero.
+    const bool half = std::abs(fraction - 0.5) <= margin && margin <= nearly_half;
+    if (margin < 0.5 && (half || std::abs(fraction - 0.5) > margin)) {
+      const double rounded = half || fraction > 0.5 ? whole + 1 : whole;
       return std::copysign(WholeTimesPowerOfTen(rounded, exponent + 1 - shown), high_);
     }
   }

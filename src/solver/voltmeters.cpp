@@ -55,7 +55,8 @@ void ShowVoltmeters(const Circuit& circuit, const Reduction& reduction,
     const std::optional<Precise> pos = potentials.At(PosTerminal(meter.name));
     const std::optional<Precise> neg = potentials.At(NegTerminal(meter.name));
     if (pos && neg) {
-      ShowVoltmeterReading(meter, *pos - *neg, texts::voltage_reversed, solution);
+      ShowVoltmeterReading(meter, *pos - *neg, circuit.SourceVoltage(), texts::voltage_reversed,
+                           solution);
     } else if (pos || neg) {
       ShowNotInCircuit(meter, solution);
     }
@@ -75,7 +76,8 @@ void ShowVoltmetersOpenCircuit(const Circuit& circuit, Solution& solution) {
     const std::optional<Precise> neg = potentials.At(NegTerminal(meter.name));
     // Only a voltmeter across the gap reports.
     if (pos && neg && pos->Rough() != neg->Rough()) {
-      ShowVoltmeterReading(meter, *pos - *neg, texts::open_circuit_voltage_reversed, solution);
+      ShowVoltmeterReading(meter, *pos - *neg, circuit.SourceVoltage(),
+                           texts::open_circuit_voltage_reversed, solution);
     }
   }
 }
