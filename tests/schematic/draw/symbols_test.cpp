@@ -267,6 +267,9 @@ class Cell {
   }
 
   // The first thing that a pupil could misread.
+  //
+  // The name and the flags keep clear of the left and right edges of the cell too, where the
+  // next component begins or a rail may pass.
   std::optional<std::string> Misreading() const {
     try {
       ReadName();
@@ -309,6 +312,11 @@ class Cell {
     return all;
   }
 
+  static std::vector<Ink> Edges() {
+    return {Ink{"the left edge", {{{0, 0}, {0, unit_height}}}},
+            Ink{"the right edge", {{{unit_width, 0}, {unit_width, unit_height}}}}};
+  }
+
   static void ExpectClear(const std::vector<Ink>& own, const std::string& what,
                           const std::vector<Ink>& others) {
     for (const Ink& other : others) {
@@ -332,7 +340,9 @@ class Cell {
       throw Misread{name_ + " is not named once"};
     }
     const Writing& name = *std::ranges::find_if(strokes_.writings, named);
-    ExpectClear({InkOf(name)}, "the name of " + name_, InkBut({&name}));
+    std::vector<Ink> others = InkBut({&name});
+    std::ranges::copy(Edges(), std::back_inserter(others));
+    ExpectClear({InkOf(name)}, "the name of " + name_, others);
   }
 
   // The head stands square on the shaft with its tip on a side of the coil, and the shaft shows
@@ -509,7 +519,9 @@ class Cell {
     own_and_wire.insert(own_and_wire.end(), wires_here.begin(), wires_here.end());
     ExpectClear(own_ink, "the flag of " + contact, InkBut(own_and_wire));
     ExpectClear({ring_ink}, "the ring of " + contact, InkBut(flag ? own : own_and_wire));
-    ExpectClear({InkOf(*label)}, "the number of " + contact, InkBut(own));
+    std::vector<Ink> beside_number = InkBut(own);
+    if (flag) std::ranges::copy(Edges(), std::back_inserter(beside_number));
+    ExpectClear({InkOf(*label)}, "the number of " + contact, beside_number);
   }
 
   std::string name_;
