@@ -389,7 +389,10 @@ class Cell {
     for (bool grew = true; grew;) {
       grew = false;
       for (const Segment& segment : segments) {
-        if (const auto far = further_back(segment, tail)) tail = *far, grew = true;
+        if (const auto far = further_back(segment, tail)) {
+          tail = *far;
+          grew = true;
+        }
       }
     }
     if (Length(tail - tip) < 2 * head_length) throw Misread{arrow + " reads as a speck"};
@@ -398,8 +401,9 @@ class Cell {
     const PointList& corners = strokes_.outlines[0];
     const Ink coil = Ink::Stroke("the coil", corners, true);
     Vector coil_middle;
-    for (const Point corner : corners)
-      coil_middle = coil_middle + (1.0 / corners.size()) * At(corner);
+    for (const Point corner : corners) {
+      coil_middle = coil_middle + (1.0 / static_cast<double>(corners.size())) * At(corner);
+    }
     const bool stands_on_a_side = std::ranges::any_of(coil.segments, [&](const Segment& side) {
       return Touch(tip, side) && Length(tip - side.from) >= 2 && Length(tip - side.to) >= 2 &&
              Dot(side.to - side.from, back) == 0;
