@@ -34,10 +34,11 @@ struct DiagramSymbol {
 };
 
 enum class MarkerShape {
-  FlagUp,     // on a lead
-  FlagDown,   // on the left lead of a rheostat, whose name stands above that lead
-  FlagRight,  // on a slider lead
-  Ring,       // on the open end of a wire
+  FlagUp,           // on a lead
+  FlagDown,         // on the left lead of a rheostat, whose name stands above that lead
+  FlagDownOnRight,  // the same on the right lead, with its number on the side of the symbol
+  FlagRight,        // on a slider lead
+  Ring,             // on the open end of a wire
 };
 
 // Points that carry the same number are joined.

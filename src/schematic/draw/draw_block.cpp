@@ -6,6 +6,7 @@
 
 #include "schematic/draw/frame.h"
 #include "schematic/draw/layouts/families.h"
+#include "schematic/draw/symbols.h"
 
 namespace ferrowen {
 namespace {
@@ -29,9 +30,15 @@ ContactMarker FlagOnLead(const Box& box, bool on_left, MarkerShape shape) {
   return {.point = ToPixel({x, box.Centre().y}), .shape = shape};
 }
 
-ContactMarker TwoTerminalMarker(const Box& box, bool on_left, MarkerStyle style) {
-  if (style == MarkerStyle::Flags) return FlagOnLead(box, on_left, MarkerShape::FlagUp);
-  return {.point = ToPixel(on_left ? box.LeftEnd() : box.RightEnd()), .shape = MarkerShape::Ring};
+// Where a rheostat's name stands above a lead, the flag hangs below it.
+ContactMarker TwoTerminalMarker(const Box& box, bool on_left, MarkerStyle style, NamePlace name) {
+  if (style == MarkerStyle::Rings) {
+    return {.point = ToPixel(on_left ? box.LeftEnd() : box.RightEnd()), .shape = MarkerShape::Ring};
+  }
+  if (name == (on_left ? NamePlace::OverLeftLead : NamePlace::OverRightLead)) {
+    return FlagOnLead(box, on_left, on_left ? MarkerShape::FlagDown : MarkerShape::FlagDownOnRight);
+  }
+  return FlagOnLead(box, on_left, MarkerShape::FlagUp);
 }
 
 ContactMarker RheostatMarker(const Box& box, Mark mark, Pose pose) {
@@ -44,16 +51,18 @@ ContactMarker RheostatMarker(const Box& box, Mark mark, Pose pose) {
 }
 
 // Each contact's number is written once, at the first component drawn that is on its node.
-void MarkContacts(Sheet& sheet, TerminalId ref, const Box& box, Pose pose) {
+void MarkContacts(Sheet& sheet, TerminalId ref, const DiagramSymbol& symbol, const Box& box,
+                  Pose pose) {
   int number = 0;
   for (NodeList& contact : sheet.contacts) {
     ++number;
     const auto terminal = std::ranges::find(contact, TerminalOwner(ref), TerminalOwner);
     if (terminal == contact.end()) continue;
 
-    ContactMarker marker = HasOtherTerminal(ref)
-                               ? TwoTerminalMarker(box, *terminal == ref, sheet.marker_style)
-                               : RheostatMarker(box, terminal->End(), pose);
+    ContactMarker marker =
+        HasOtherTerminal(ref)
+            ? TwoTerminalMarker(box, *terminal == ref, sheet.marker_style, NamePlaceOf(symbol))
+            : RheostatMarker(box, terminal->End(), pose);
     marker.number = number;
     sheet.diagram.markers.push_back(marker);
     contact.clear();
@@ -78,7 +87,7 @@ void DrawComponent(Sheet& sheet, TerminalId ref, const Box& box, Pose pose) {
                   centre + Point{0, pose.slider_below ? slider_reach : -slider_reach});
   }
   sheet.diagram.symbols.push_back(symbol);
-  MarkContacts(sheet, ref, box, pose);
+  MarkContacts(sheet, ref, symbol, box, pose);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ MarkerLook LookOf(MarkerShape shape) {
   switch (shape) {
     case MarkerShape::FlagUp: return {{0, -10}, {0, -18}, grey};
     case MarkerShape::FlagDown: return {{0, 10}, {8, 9}, grey};
+    case MarkerShape::FlagDownOnRight: return {{0, 10}, {-8, 9}, grey};
     case MarkerShape::FlagRight: return {{10, 0}, {18, 0}, grey};
     case MarkerShape::Ring: break;
   }

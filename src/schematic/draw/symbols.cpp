@@ -1,7 +1,8 @@
 // The standard symbols of the components, as school textbooks print them.
 //
 // A symbol keeps within 10 pixels above its centre: the name stands there, and a wire may pass
-// 24 pixels above the centre.
+// 24 pixels above the centre. Only a rheostat's slider reaches higher, and then its name moves
+// aside.
 #include "schematic/draw/symbols.h"
 
 #include <initializer_list>
@@ -31,7 +32,8 @@ class Stencil {
     surface_.DrawPolygon(At(corners), {}, fill);
   }
   // Pointing down. The hairline around it keeps the tip sharp.
-  void Arrowhead(Point tip, int length) const {
+  void Arrowhead(Point tip) const {
+    constexpr int length = 5;
     surface_.DrawPolygon(At({tip, tip + Point{-2, -length}, tip + Point{2, -length}}),
                          {.width = 0.5}, black);
   }
@@ -123,35 +125,36 @@ void DrawResistor(const Stencil& s) {
   s.Mirrored().LeftStub(-body_half_width);
 }
 
-// A slider that has no lead of its own stays a pixel lower, to keep clear of the name.
-constexpr int slider_arm = 1 - slider_reach;
-
 void DrawSliderArrow(const Stencil& s, Point tail) {
   const Point tip{tail.x, -body_half_height};
   s.Stroke({tail, tip});
-  s.Arrowhead(tip, tip.y - tail.y - 1);
+  s.Arrowhead(tip);
 }
+
+// A slider without a lead of its own stands as tall as the name beside it, and right of the
+// middle, so that it reads as plainly as a slider whose lead comes from above.
+constexpr Point free_slider{2, -16};
 
 // The slider, and its wire to the right connection point.
-void DrawSliderToRight(const Stencil& s, int x) {
-  DrawSliderArrow(s, {x, slider_arm});
-  s.Stroke({{x, slider_arm}, {symbol_reach, slider_arm}, {symbol_reach, 0}});
+void DrawSliderToRight(const Stencil& s) {
+  DrawSliderArrow(s, free_slider);
+  s.Stroke({free_slider, {symbol_reach, free_slider.y}, {symbol_reach, 0}});
 }
 
-void DrawOpenSlider(const Stencil& s, int tail_y) {
+void DrawOpenSlider(const Stencil& s, Point tail) {
   DrawResistor(s);
-  DrawSliderArrow(s, {0, tail_y});
+  DrawSliderArrow(s, tail);
 }
 
 // The coil stops short, so that its right end is plainly not on the slider's wire.
 void DrawEndAndSlider(const Stencil& s, int coil_end) {
   DrawBody(s, coil_end);
-  DrawSliderToRight(s, (coil_end - body_half_width) / 2);
+  DrawSliderToRight(s);
 }
 
 void DrawTiedSlider(const Stencil& s) {
   DrawResistor(s);
-  DrawSliderToRight(s, 0);
+  DrawSliderToRight(s);
   s.Junction({symbol_reach, 0});
 }
 
@@ -161,29 +164,44 @@ void DrawTiedEnds(const Stencil& s) {
   s.Junction({-symbol_reach, 0});
 }
 
+// Seen with its ∧ terminal on the left, whether the wire from a slider runs to the left.
+bool SliderWireRunsLeft(RheostatMode mode) {
+  return mode == RheostatMode::SliderAndRightEnd || mode == RheostatMode::SliderTiedLeft;
+}
+
+// Drawn with the slider's wire to the right, and so with the name on the left.
 void DrawRheostat(const Stencil& s, RheostatMode mode, bool slider_below) {
   switch (mode) {
     case RheostatMode::ThreeTerminals:
-      return DrawOpenSlider(s.Flipped(slider_below), -slider_reach);
-    case RheostatMode::BothEnds: return DrawOpenSlider(s, slider_arm);
-    case RheostatMode::LeftEndAndSlider: return DrawEndAndSlider(s, 9);
-    case RheostatMode::SliderAndRightEnd: return DrawEndAndSlider(s.Mirrored(), 9);
-    case RheostatMode::SliderTiedLeft: return DrawTiedSlider(s.Mirrored());
+      return DrawOpenSlider(s.Flipped(slider_below), {0, -slider_reach});
+    case RheostatMode::BothEnds: return DrawOpenSlider(s, free_slider);
+    case RheostatMode::LeftEndAndSlider:
+    case RheostatMode::SliderAndRightEnd: return DrawEndAndSlider(s, 9);
+    case RheostatMode::SliderTiedLeft:
     case RheostatMode::SliderTiedRight: return DrawTiedSlider(s);
     case RheostatMode::EndsTied: return DrawTiedEnds(s);
   }
 }
 
-// A slider lead from above leaves the name only the left half of the cell.
+// A slider above the coil leaves the name only the half of the cell on the other side.
 void WriteName(const DiagramSymbol& symbol, Surface& surface) {
   const ElementName name = TerminalOwner(symbol.ref);
-  const bool beside_lead = symbol.mode == RheostatMode::ThreeTerminals && !symbol.slider_below;
-  const bool cramped = beside_lead && name.Number() >= 10;
-  surface.WriteText(symbol.centre + Point{beside_lead ? -24 : 0, -17}, ToText(name),
+  const NamePlace place = NamePlaceOf(symbol);
+  const bool cramped = place != NamePlace::Middle && name.Number() >= 10;
+  const int x = place == NamePlace::OverLeftLead ? -24 : place == NamePlace::OverRightLead ? 24 : 0;
+  surface.WriteText(symbol.centre + Point{x, -17}, ToText(name),
                     {.pixel_size = cramped ? 9 : 11, .anchor = TextAnchor::Centre});
 }
 
 }  // namespace
+
+NamePlace NamePlaceOf(const DiagramSymbol& symbol) {
+  if (TerminalOwner(symbol.ref).Prefix() != NamePrefix::Rheostat) return NamePlace::Middle;
+  const RheostatMode mode = symbol.mode.value_or(RheostatMode::BothEnds);
+  if (mode == RheostatMode::ThreeTerminals && symbol.slider_below) return NamePlace::Middle;
+  const bool mirrored = SliderWireRunsLeft(mode) != (symbol.ref.End() == Mark::Neg);
+  return mirrored ? NamePlace::OverRightLead : NamePlace::OverLeftLead;
+}
 
 void DrawComponentSymbol(const DiagramSymbol& symbol, Surface& surface) {
   WriteName(symbol, surface);
@@ -197,8 +215,10 @@ void DrawComponentSymbol(const DiagramSymbol& symbol, Surface& surface) {
     case NamePrefix::Ammeter: return DrawMeter(s, "A");
     case NamePrefix::Voltmeter: return DrawMeter(s, "V");
     case NamePrefix::Galvanometer: return DrawMeter(s, "G");
-    case NamePrefix::Rheostat:
-      return DrawRheostat(s, symbol.mode.value_or(RheostatMode::BothEnds), symbol.slider_below);
+    case NamePrefix::Rheostat: {
+      const RheostatMode mode = symbol.mode.value_or(RheostatMode::BothEnds);
+      return DrawRheostat(s.Mirrored(SliderWireRunsLeft(mode)), mode, symbol.slider_below);
+    }
     default: return DrawResistor(s);
   }
 }
