@@ -107,8 +107,17 @@ bool IsPossibleState(ComponentKind kind, int state) {
     case ComponentKind::Switch: return state == switch_open || state == switch_closed;
     case ComponentKind::Lamp: return state == lamp_usable || state == lamp_burnt_out;
     case ComponentKind::Rheostat: return state >= 0 && state <= last_slider_position;
-    default: return state == 0;
+    case ComponentKind::Source:
+    case ComponentKind::Resistor:
+    case ComponentKind::Motor:
+    case ComponentKind::SingleAmmeter:
+    case ComponentKind::DualAmmeter:
+    case ComponentKind::SingleVoltmeter:
+    case ComponentKind::DualVoltmeter:
+    case ComponentKind::SingleGalvanometer:
+    case ComponentKind::DualGalvanometer: break;
   }
+  return state == 0;
 }
 
 bool CanBeWired(const ComponentRecord& component, TerminalId terminal) {

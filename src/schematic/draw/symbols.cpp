@@ -199,8 +199,13 @@ void DrawComponentSymbol(const DiagramSymbol& symbol, Surface& surface) {
     case NamePrefix::Galvanometer: return DrawMeter(s, "G");
     case NamePrefix::Rheostat:
       return DrawRheostat(s, symbol.mode.value_or(RheostatMode::BothEnds), symbol.slider_below);
-    default: return DrawResistor(s);
+    case NamePrefix::Resistor:
+    case NamePrefix::PseudoResistor:
+    case NamePrefix::PseudoAmmeter:
+    case NamePrefix::PseudoSource:
+    case NamePrefix::Block: break;
   }
+  DrawResistor(s);
 }
 
 void DrawJunction(Point point, Surface& surface) { surface.DrawLine(point, point, {.width = 5}); }
