@@ -46,7 +46,7 @@ std::string NumberText(double value) {
 }
 
 std::string DecimalText(double value) {
-  // Enough for the longest double, which has 308 digits before the point or 324 after it.
+  // Enough for the longest double, which has 309 digits before the point or 324 after it.
   std::array<char, 400> buffer;
   const auto written =
       std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
