@@ -20,6 +20,14 @@ std::string LoadText(const char* key) {
   return UserSettings().value(key).toStringList().join(',').toStdString();
 }
 
+// A settings file that is read-only, or a folder in its place, shows only when it is written.
+bool Store(const char* key, const QString& value) {
+  QSettings settings = UserSettings();
+  settings.setValue(key, value);
+  settings.sync();
+  return settings.status() == QSettings::NoError;
+}
+
 }  // namespace
 
 DisplaySettings LoadDisplaySettings() {
@@ -34,10 +42,12 @@ std::string LoadFilePassword() {
   return password.empty() ? std::string(default_file_password) : password;
 }
 
-void StoreShowLabels(bool show) { UserSettings().setValue(show_labels_key, show ? "1" : "0"); }
+bool StoreShowLabels(bool show) { return Store(show_labels_key, show ? "1" : "0"); }
 
-void StoreLampDamageMode(LampDamageMode mode) {
-  UserSettings().setValue(lamp_damage_key, QString::number(static_cast<int>(mode)));
+bool StoreLampDamageMode(LampDamageMode mode) {
+  return Store(lamp_damage_key, QString::number(static_cast<int>(mode)));
 }
+
+QString SettingsPath() { return UserSettings().fileName(); }
 
 }  // namespace ferrowen

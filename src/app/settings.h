@@ -1,6 +1,7 @@
 // The settings that are kept for each user from one run to the next.
 #pragma once
 
+#include <QString>
 #include <string>
 
 #include "canvas/editor.h"
@@ -11,8 +12,12 @@ namespace ferrowen {
 DisplaySettings LoadDisplaySettings();
 std::string LoadFilePassword();
 
-// One at a time, since another running copy may have changed the other.
-void StoreShowLabels(bool show);
-void StoreLampDamageMode(LampDamageMode mode);
+// One at a time, since another running copy may have changed the other. False if the setting could
+// not be written, so that it holds for this run only.
+bool StoreShowLabels(bool show);
+bool StoreLampDamageMode(LampDamageMode mode);
+
+// Where the settings are kept, for a message about them.
+QString SettingsPath();
 
 }  // namespace ferrowen

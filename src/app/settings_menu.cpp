@@ -2,7 +2,10 @@
 #include "app/settings_menu.h"
 
 #include <QActionGroup>
+#include <QDir>
+#include <utility>
 
+#include "app/prompts.h"
 #include "app/settings.h"
 #include "app/texts.h"
 #include "canvas/commands.h"
@@ -30,8 +33,9 @@ template <typename Value>
 void SettingsMenu::AddChoice(QActionGroup* group, const char* text, Value DisplaySettings::*setting,
                              Value value) {
   QAction* const action = addAction(text, this, [this, value] {
-    Choose(value);
+    const bool kept = Choose(value);
     Changed();
+    if (!kept) TellOnceOfLoss();
   });
   action->setObjectName(text);
   action->setCheckable(true);
@@ -39,14 +43,21 @@ void SettingsMenu::AddChoice(QActionGroup* group, const char* text, Value Displa
   choices_.emplace_back(action, [=, this] { return editor_.settings.*setting == value; });
 }
 
-void SettingsMenu::Choose(bool show_labels) {
+bool SettingsMenu::Choose(bool show_labels) {
   SetShowLabels(editor_, show_labels);
-  StoreShowLabels(show_labels);
+  return StoreShowLabels(show_labels);
 }
 
-void SettingsMenu::Choose(LampDamageMode mode) {
+bool SettingsMenu::Choose(LampDamageMode mode) {
   SetLampDamageMode(editor_, mode);
-  StoreLampDamageMode(mode);
+  return StoreLampDamageMode(mode);
+}
+
+// What stops one setting from being kept stops the next, and the user need hear it only once.
+void SettingsMenu::TellOnceOfLoss() {
+  if (std::exchange(told_of_loss_, true)) return;
+  ShowNotice(parentWidget(),
+             QString(texts::setting_not_kept).arg(QDir::toNativeSeparators(SettingsPath())));
 }
 
 }  // namespace ferrowen

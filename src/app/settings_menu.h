@@ -19,10 +19,13 @@ class SettingsMenu : public QMenu, public View {
   template <typename Value>
   void AddChoice(QActionGroup* group, const char* text, Value DisplaySettings::*setting,
                  Value value);
-  void Choose(bool show_labels);
-  void Choose(LampDamageMode mode);
+  // False if the choice holds for this run only.
+  bool Choose(bool show_labels);
+  bool Choose(LampDamageMode mode);
+  void TellOnceOfLoss();
 
   std::vector<std::pair<QAction*, std::function<bool()>>> choices_;  // and whether each holds
+  bool told_of_loss_ = false;
 };
 
 }  // namespace ferrowen

@@ -59,6 +59,8 @@ inline constexpr char save_title[] = "保存实验";
 inline constexpr char file_filter[] = "实验文件 (*.aie *.AIE)";
 inline constexpr char cannot_open[] = "无法打开“%1”。\n%2";
 inline constexpr char cannot_save[] = "无法保存“%1”。\n%2";
+inline constexpr char setting_not_kept[] =
+    "无法把设置写入“%1”。\n本次运行中设置仍然有效，但下次启动时不会保留。";
 
 // Why a file cannot be read or written.
 inline constexpr char no_such_file[] = "文件不存在。";

@@ -39,8 +39,9 @@ QCursor ToQt(Cursor cursor, double device_pixel_ratio) {
     case Cursor::SizeAll: return Qt::SizeAllCursor;
     case Cursor::Eraser: return DrawnCursor("eraser", {6, 13}, device_pixel_ratio);
     case Cursor::Brush: return DrawnCursor("brush", {15, 26}, device_pixel_ratio);
-    default: return Qt::CrossCursor;
+    case Cursor::Cross: break;
   }
+  return Qt::CrossCursor;
 }
 
 }  // namespace ferrowen

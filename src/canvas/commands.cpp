@@ -17,8 +17,9 @@ std::string_view HelpWith(Tool tool) {
     case Tool::Delete: return texts::deleting_help;
     case Tool::Brush: return texts::recolouring_help;
     case Tool::Wire: return texts::wiring_help;
-    default: return texts::placing_help;
+    case Tool::Place: break;
   }
+  return texts::placing_help;
 }
 
 void RepairLamps(Experiment& experiment) {

@@ -113,8 +113,10 @@ Cursor CursorOf(Tool tool) {
     case Tool::Move: return Cursor::SizeAll;
     case Tool::Delete: return Cursor::Eraser;
     case Tool::Brush: return Cursor::Brush;
-    default: return Cursor::Cross;
+    case Tool::Wire:
+    case Tool::Place: break;
   }
+  return Cursor::Cross;
 }
 
 }  // namespace ferrowen

@@ -66,8 +66,14 @@ std::optional<Needle> NeedleOf(ComponentKind kind, int index) {
     case ComponentKind::DualGalvanometer: return DualNeedle(dual_centre + index);
     case ComponentKind::DualAmmeter:
     case ComponentKind::DualVoltmeter: return DualNeedle(index);
-    default: return std::nullopt;
+    case ComponentKind::Source:
+    case ComponentKind::Switch:
+    case ComponentKind::Lamp:
+    case ComponentKind::Resistor:
+    case ComponentKind::Rheostat:
+    case ComponentKind::Motor: break;
   }
+  return std::nullopt;
 }
 
 }  // namespace ferrowen

@@ -25,8 +25,13 @@ PanelRow RowOf(ComponentKind kind) {
     case NamePrefix::Motor: return {{RatedVoltage, RatedPower}, {}, about_motor};
     case NamePrefix::Ammeter: return {{RatedCurrent}, negligible_resistance, {}, &about_ammeter};
     case NamePrefix::Voltmeter: return {{RatedVoltage}, infinite_resistance, {}, &about_voltmeter};
-    default: return {{RatedCurrent}, negligible_resistance, {}, &about_galvanometer};
+    case NamePrefix::Galvanometer:
+    case NamePrefix::PseudoResistor:
+    case NamePrefix::PseudoAmmeter:
+    case NamePrefix::PseudoSource:
+    case NamePrefix::Block: break;
   }
+  return {{RatedCurrent}, negligible_resistance, {}, &about_galvanometer};
 }
 
 ValueBox& BoxFor(PanelContents& panel, Quantity quantity) {
@@ -34,8 +39,10 @@ ValueBox& BoxFor(PanelContents& panel, Quantity quantity) {
     case Quantity::Voltage: return panel.voltage;
     case Quantity::Resistance: return panel.resistance;
     case Quantity::RatedVoltage: return panel.rated_voltage;
-    default: return panel.rating;
+    case Quantity::RatedCurrent:
+    case Quantity::RatedPower: break;
   }
+  return panel.rating;
 }
 
 std::string Describe(const ComponentRecord& component, const PanelRow& row, LampDamageMode mode) {

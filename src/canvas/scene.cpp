@@ -35,8 +35,16 @@ int PictureNumber(const Editor& editor, const ComponentRecord& component) {
     case ComponentKind::Rheostat: return component.state;
     case ComponentKind::Lamp: return static_cast<int>(editor.solution.Glow(component.name));
     case ComponentKind::Motor: return MotorFrame(editor, component.name);
-    default: return 0;
+    case ComponentKind::Source:
+    case ComponentKind::Resistor:
+    case ComponentKind::SingleAmmeter:
+    case ComponentKind::DualAmmeter:
+    case ComponentKind::SingleVoltmeter:
+    case ComponentKind::DualVoltmeter:
+    case ComponentKind::SingleGalvanometer:
+    case ComponentKind::DualGalvanometer: break;
   }
+  return 0;
 }
 
 Figure FigureOf(const Editor& editor, const ComponentRecord& component) {

@@ -37,6 +37,15 @@ std::string Excerpt(std::string_view field) {
   return "“" + excerpt + (field.empty() ? "”" : "…”");
 }
 
+// Another version names itself in digits and dots, as "3.0" or "4.1.2". Anything else on the first
+// line is damage, and its bytes would tell the user nothing.
+bool IsVersionNumber(std::string_view text) {
+  const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+  return !text.empty() && is_digit(text.front()) && is_digit(text.back()) &&
+         text.find("..") == std::string_view::npos &&
+         std::ranges::all_of(text, [&](char c) { return is_digit(c) || c == '.'; });
+}
+
 class Reader {
  public:
   explicit Reader(std::string_view text) : rest_(text) {}
@@ -45,6 +54,7 @@ class Reader {
     if (!rest_.starts_with(syntax::signature)) Refuse(texts::not_an_experiment);
     rest_.remove_prefix(syntax::signature.size());
     const std::string_view version = TakeLine();
+    if (!IsVersionNumber(version)) Refuse(texts::damaged_header);
     if (version != syntax::version) Refuse(texts::other_version, version);
 
     while (ReadRecord()) {

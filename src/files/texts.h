@@ -14,6 +14,7 @@ inline constexpr std::string_view not_an_experiment_or_wrong_password =
 inline constexpr std::string_view too_large = "实验文件超过了 16 MB。";
 inline constexpr std::string_view cut_short = "文件不完整，后面的内容已丢失。";
 inline constexpr std::string_view surplus_content = "文件的结尾之后还有多余的内容。";
+inline constexpr std::string_view damaged_header = "文件已损坏，读不出它的版本。";
 inline constexpr std::string_view other_version = "只能打开 3.1 版的文件，这个文件的版本是：";
 inline constexpr std::string_view unknown_record = "无法识别的记录：";
 inline constexpr std::string_view missing_field = "缺少字段。";

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "model/numbers.h"
+#include "model/texts.h"
 
 namespace ferrowen {
 namespace {
@@ -107,8 +108,17 @@ bool IsPossibleState(ComponentKind kind, int state) {
     case ComponentKind::Switch: return state == switch_open || state == switch_closed;
     case ComponentKind::Lamp: return state == lamp_usable || state == lamp_burnt_out;
     case ComponentKind::Rheostat: return state >= 0 && state <= last_slider_position;
-    default: return state == 0;
+    case ComponentKind::Source:
+    case ComponentKind::Resistor:
+    case ComponentKind::Motor:
+    case ComponentKind::SingleAmmeter:
+    case ComponentKind::DualAmmeter:
+    case ComponentKind::SingleVoltmeter:
+    case ComponentKind::DualVoltmeter:
+    case ComponentKind::SingleGalvanometer:
+    case ComponentKind::DualGalvanometer: break;
   }
+  return state == 0;
 }
 
 bool CanBeWired(const ComponentRecord& component, TerminalId terminal) {
@@ -166,18 +176,16 @@ std::optional<ValueFault> FindValueFault(const ComponentRecord& component) {
     const double value = GetQuantity(component, quantity);
     const bool in_range = value >= min_value && value <= max_value;
     if (!in_range && IsChosenByUser(component.kind, quantity)) {
-      return ValueFault{quantity,
-                        std::string(ToText(quantity)) + "必须是 0.000001 到 1000000000 之间的数。"};
+      return ValueFault{quantity, texts::OutOfRange(ToText(quantity), min_value, max_value)};
     }
   }
   if (component.kind == ComponentKind::Motor) {
     for (const double resistance : {ResistanceFromRatings(component), component.resistance}) {
       if (!IsAbove(resistance, 0)) {
-        return ValueFault{Quantity::Resistance,
-                          "电动机的电阻（额定电压²÷额定功率）必须大于 0.0000001 欧。"};
+        return ValueFault{Quantity::Resistance, texts::MotorResistanceNotAbove(tolerance)};
       }
       if (resistance > max_motor_resistance) {
-        return ValueFault{Quantity::Resistance, "电动机的电阻过大。"};
+        return ValueFault{Quantity::Resistance, std::string(texts::motor_resistance_too_large)};
       }
     }
   }

@@ -32,8 +32,18 @@ bool HasRoomFor(const Experiment& experiment, ComponentKind kind) {
       return experiment.kind_counters[CounterIndex(NamePrefix::Source)] == 0;
     case ComponentKind::Motor:
       return std::ranges::count(experiment.motor_slot_names, std::optional<ElementName>()) > 0;
-    default: return true;
+    case ComponentKind::Switch:
+    case ComponentKind::Lamp:
+    case ComponentKind::Resistor:
+    case ComponentKind::Rheostat:
+    case ComponentKind::SingleAmmeter:
+    case ComponentKind::DualAmmeter:
+    case ComponentKind::SingleVoltmeter:
+    case ComponentKind::DualVoltmeter:
+    case ComponentKind::SingleGalvanometer:
+    case ComponentKind::DualGalvanometer: break;
   }
+  return true;
 }
 
 int NextNumber(const Experiment& experiment, ComponentKind kind) {

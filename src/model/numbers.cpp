@@ -34,6 +34,14 @@ std::string NumberText(double value) {
   return text;
 }
 
+std::string DecimalText(double value) {
+  // Enough for the longest double, which has 309 digits before the point or 324 after it.
+  std::array<char, 400> buffer;
+  const auto written =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+  return std::string(buffer.data(), written.ptr);
+}
+
 std::optional<int> ParseInteger(std::string_view text) { return ParseWhole<int>(text); }
 
 std::optional<double> ParseNumber(std::string_view text) {

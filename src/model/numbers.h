@@ -24,6 +24,9 @@ inline constexpr int significant_digits = 13;
 // in an exponent (1.5e-005).
 std::string NumberText(double value);
 
+// A number written out in full, without an exponent, as the bounds of a value are named: 0.000001.
+std::string DecimalText(double value);
+
 // Each accepts only a text that is one finite number and nothing else.
 std::optional<int> ParseInteger(std::string_view text);
 std::optional<double> ParseNumber(std::string_view text);

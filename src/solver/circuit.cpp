@@ -29,8 +29,18 @@ bool Circuit::IsOpen(const ComponentRecord& component) const {
     case ComponentKind::Switch: return component.state == switch_open;
     case ComponentKind::Lamp:
       return component.state == lamp_burnt_out && lamp_damage_mode_ == LampDamageMode::BurnsOut;
-    default: return IsVoltmeter(component.kind);
+    case ComponentKind::Source:
+    case ComponentKind::Resistor:
+    case ComponentKind::Rheostat:
+    case ComponentKind::Motor:
+    case ComponentKind::SingleAmmeter:
+    case ComponentKind::DualAmmeter:
+    case ComponentKind::SingleVoltmeter:
+    case ComponentKind::DualVoltmeter:
+    case ComponentKind::SingleGalvanometer:
+    case ComponentKind::DualGalvanometer: break;
   }
+  return IsVoltmeter(component.kind);
 }
 
 void Circuit::RemoveOpenElements(NodeLists& nodes) const {

@@ -1,6 +1,7 @@
 // The widgets of the main window, worked as a user works them.
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -124,6 +125,21 @@ TEST_F(Window, SettingsOutlastTheProgramAndFallBackOnTheirDefaults) {
   for (const QString& key : settings.allKeys()) settings.setValue(key, "坏");
   Restart();
   EXPECT_TRUE(GetEditor().settings.show_labels);
+  EXPECT_EQ(GetEditor().settings.lamp_damage_mode, LampDamageMode::BurnsOut);
+}
+
+TEST_F(Window, ASettingThatCannotBeKeptHoldsForThisRunAndIsToldOfOnce) {
+  // A folder in the file's place stops root too, for whom no file is read-only.
+  ASSERT_TRUE(QDir().mkpath(SettingsPath()));
+  Expect({Press(QMessageBox::Ok, "下次启动时不会保留")});
+  Command("隐藏元件标签");
+  WaitForAnswers();
+  EXPECT_FALSE(GetEditor().settings.show_labels);
+  Command("电灯过压时只显示损坏");
+  Command("显示元件标签");
+  QTest::qWait(300);  // any further message fails the test
+  EXPECT_EQ(GetEditor().settings.lamp_damage_mode, LampDamageMode::PictureOnly);
+  Restart();
   EXPECT_EQ(GetEditor().settings.lamp_damage_mode, LampDamageMode::BurnsOut);
 }
 

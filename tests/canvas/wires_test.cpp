@@ -99,14 +99,24 @@ TEST_F(Wires, AreWithinReachBetweenTheirPointsToo) {
   editor.current_wire_colour = green;
 
   const Editor before = editor;
-  const std::pair<Tool, int> reaches[] = {{Tool::Select, 8}, {Tool::Delete, 10}, {Tool::Brush, 15}};
-  for (const auto& [tool, reach] : reaches) {
-    const std::pair<Point, bool> presses[] = {{{372 + reach, 334 - reach}, true},
-                                              {{372 - reach, 334 + reach}, true},
-                                              {{373 + reach, 334 - reach}, false},
+  struct Reach {
+    Tool tool;
+    int reach;
+    Point around = {372, 334};
+    bool selected = false;  // a press near an end of the selected wire pulls that end off
+  };
+  const Reach reaches[] = {{Tool::Select, 8},
+                           {Tool::Delete, 10},
+                           {Tool::Brush, 15},
+                           {Tool::Select, 20, {572, 534}, true}};
+  for (const auto& [tool, reach, around, selected] : reaches) {
+    const std::pair<Point, bool> presses[] = {{around + Point{reach, -reach}, true},
+                                              {around + Point{-reach, reach}, true},
+                                              {around + Point{reach + 1, -reach}, false},
                                               {{672, 634}, false}};
     for (const auto& [press, hits] : presses) {
       editor = before;
+      if (selected) Click(Tool::Select, around - Point{100, 100});
       Click(tool, press);
       EXPECT_EQ(editor.selected_wire || experiment != before.experiment, hits)
           << "reach " << reach << " at " << press.x << ' ' << press.y;

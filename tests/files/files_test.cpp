@@ -58,6 +58,9 @@ TEST(ExperimentText, DamageIsRefusedWithItsLineAndReason) {
   const Case cases[] = {
       {"FERROWEN", "PICTURE", "第1行：这不是 Ferrowen 的实验文件"},
       {"3.1", "3.2", "第1行：只能打开 3.1 版"},
+      {"3.1", "3.10.2", "第1行：只能打开 3.1 版的文件，这个文件的版本是：“3.10.2”"},
+      {"3.1", "3.\x8f\x01Vant", "第1行：文件已损坏，读不出它的版本。"},
+      {"3.1", "3..1", "第1行：文件已损坏"},
       {"end\n", "", "第6行：文件不完整"},
       {"end\n", "end\nend\n", "第7行：文件的结尾之后"},
       {"wire", "rope\x01\xff", "第4行：无法识别的记录：“rope??”"},
@@ -74,6 +77,7 @@ TEST(ExperimentText, DamageIsRefusedWithItsLineAndReason) {
       {"电灯1\t电灯", "电源2\t电源", "第3行：一个实验只能有一个电源"},
       {"wire", eleven_motors + "wire", "第14行：一个实验最多只能有10个电动机"},
       {"电灯\t0", "电灯\t2", "第3行：元件不可能处于这种状态"},
+      {"电灯\t0", "电灯\tx", "第3行：元件不可能处于这种状态：“x”"},
       {"\t10\t", "\t0\t", "第3行：电灯1：电阻值必须是"},
       {"\t10\t", "\tnan\t", "第3行：不是有效的数"},
       {"220", "1000001", "第3行：坐标应是"},
@@ -123,7 +127,7 @@ TEST(ExperimentFile, IsTheFramedTextUnderDes) {
                              24));
 }
 
-TEST(ExperimentFile, IsRefusedWhenCutShortOrUnderAnotherPassword) {
+TEST(ExperimentFile, IsRefusedWhenCutShortDamagedOrUnderAnotherPassword) {
   const std::string file =
       EncodeExperimentFile(ReadExperimentText(lamp_on_a_source), default_file_password);
   EXPECT_THAT(FileRefusal(file, "other"), HasSubstr("密码不对"));
@@ -131,6 +135,12 @@ TEST(ExperimentFile, IsRefusedWhenCutShortOrUnderAnotherPassword) {
   EXPECT_THAT(FileRefusal(file + "x"), HasSubstr("多余的内容"));
   for (std::size_t size = 0; size < file.size(); ++size) {
     EXPECT_THAT(FileRefusal(file.substr(0, size)), HasSubstr(size < 16 ? "这不是" : "文件不完整"));
+  }
+  // A flipped bit garbles the block that ends the first line, and none of it is shown.
+  for (std::size_t at = 16; at < 24; ++at) {
+    std::string damaged = file;
+    damaged[at] ^= 1;
+    EXPECT_EQ(FileRefusal(damaged), "第1行：文件已损坏，读不出它的版本。") << at;
   }
 }
 

@@ -10,8 +10,6 @@
 namespace ferrowen {
 namespace {
 
-using testing::HasSubstr;
-
 std::string ListsText(const NodeLists& nodes) {
   std::string text;
   for (const NodeList& list : nodes) {
@@ -51,6 +49,13 @@ TEST(Numbers, AreShownWithThirteenDigitsAndALongExponent) {
   for (const auto& [value, text] : cases) EXPECT_EQ(NumberText(value), text);
 }
 
+TEST(Numbers, AreWrittenOutInFullAsTheBoundsOfAValueAre) {
+  EXPECT_EQ(DecimalText(1e-7), "0.0000001");
+  EXPECT_EQ(DecimalText(-std::numeric_limits<double>::max()).size(), 310);
+  EXPECT_EQ(DecimalText(std::numeric_limits<double>::denorm_min()),
+            "0." + std::string(323, '0') + "5");
+}
+
 TEST(Values, MustLieInTheRangeThatTheSolverHandles) {
   for (int kind = 0; kind < kind_count; ++kind) {
     EXPECT_EQ(FindValueFault(NewComponent(static_cast<ComponentKind>(kind), 1)), std::nullopt);
@@ -59,7 +64,8 @@ TEST(Values, MustLieInTheRangeThatTheSolverHandles) {
   ComponentRecord lamp = NewComponent(ComponentKind::Lamp, 1);
   for (const double value : {0.0, -1.0, 9e-7, 1.1e9, std::numeric_limits<double>::quiet_NaN()}) {
     lamp.resistance = value;
-    EXPECT_THAT(FindValueFault(lamp).value().text, HasSubstr("电阻值")) << value;
+    EXPECT_EQ(FindValueFault(lamp).value().text, "电阻值必须是 0.000001 到 1000000000 之间的数。")
+        << value;
   }
   for (const double value : {1e-6, 1e9}) {
     lamp.resistance = value;
@@ -68,7 +74,8 @@ TEST(Values, MustLieInTheRangeThatTheSolverHandles) {
 
   ComponentRecord motor = NewComponent(ComponentKind::Motor, 1);
   SetQuantity(motor, Quantity::RatedPower, 1e9);
-  EXPECT_THAT(FindValueFault(motor).value().text, HasSubstr("电动机的电阻"));
+  EXPECT_EQ(FindValueFault(motor).value().text,
+            "电动机的电阻（额定电压²÷额定功率）必须大于 0.0000001 欧。");
 }
 
 TEST(NodeLists, TheEarlierListTakesOverTheLater) {

@@ -219,8 +219,13 @@ void DrawComponentSymbol(const DiagramSymbol& symbol, Surface& surface) {
       const RheostatMode mode = symbol.mode.value_or(RheostatMode::BothEnds);
       return DrawRheostat(s.Mirrored(SliderWireRunsLeft(mode)), mode, symbol.slider_below);
     }
-    default: return DrawResistor(s);
+    case NamePrefix::Resistor:
+    case NamePrefix::PseudoResistor:
+    case NamePrefix::PseudoAmmeter:
+    case NamePrefix::PseudoSource:
+    case NamePrefix::Block: break;
   }
+  DrawResistor(s);
 }
 
 void DrawJunction(Point point, Surface& surface) { surface.DrawLine(point, point, {.width = 5}); }
