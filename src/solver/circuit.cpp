@@ -29,18 +29,18 @@ bool Circuit::IsOpen(const ComponentRecord& component) const {
     case ComponentKind::Switch: return component.state == switch_open;
     case ComponentKind::Lamp:
       return component.state == lamp_burnt_out && lamp_damage_mode_ == LampDamageMode::BurnsOut;
+    case ComponentKind::SingleVoltmeter:
+    case ComponentKind::DualVoltmeter: return true;
     case ComponentKind::Source:
     case ComponentKind::Resistor:
     case ComponentKind::Rheostat:
     case ComponentKind::Motor:
     case ComponentKind::SingleAmmeter:
     case ComponentKind::DualAmmeter:
-    case ComponentKind::SingleVoltmeter:
-    case ComponentKind::DualVoltmeter:
     case ComponentKind::SingleGalvanometer:
-    case ComponentKind::DualGalvanometer: break;
+    case ComponentKind::DualGalvanometer: return false;
   }
-  return IsVoltmeter(component.kind);
+  return false;
 }
 
 void Circuit::RemoveOpenElements(NodeLists& nodes) const {

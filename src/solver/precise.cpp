@@ -160,15 +160,17 @@ Precise Precise::Typed(double value) {
 
   const double high = static_cast<double>(digits);
   const double low = static_cast<double>(digits - static_cast<std::int64_t>(high));
-  Precise typed(std::copysign(high, value), std::copysign(low, value), 0);
-  for (; exponent > exact_powers; exponent -= exact_powers) {
-    typed = typed * Precise(PowerOfTen(exact_powers), 0, 0);
+  return TimesPowerOfTen({std::copysign(high, value), std::copysign(low, value), 0}, exponent);
+}
+
+Precise Precise::TimesPowerOfTen(Precise value, int exponent) {
+  while (exponent != 0) {
+    const int step = std::clamp(exponent, -exact_powers, exact_powers);
+    const Precise power(PowerOfTen(std::abs(step)), 0, 0);
+    value = step > 0 ? value * power : value / power;
+    exponent -= step;
   }
-  for (; exponent < -exact_powers; exponent += exact_powers) {
-    typed = typed / Precise(PowerOfTen(exact_powers), 0, 0);
-  }
-  return exponent >= 0 ? typed * Precise(PowerOfTen(exponent), 0, 0)
-                       : typed / Precise(PowerOfTen(-exponent), 0, 0);
+  return value;
 }
 
 bool Precise::MayBeZero() const { return !(error_ < Magnitude({high_, low_}) * (1 - 4 * unit)); }
@@ -183,14 +185,7 @@ double Precise::TrueDigits(int digits) const {
     // Scaled so that the digits to show are the whole part: from 10^(shown - 1) to 10^shown.
     Precise scaled;
     for (int attempt = 0; attempt < 3; ++attempt) {
-      const int shift = shown - 1 - exponent;
-      scaled = size;
-      for (int left = shift; left != 0;) {
-        const int step = std::clamp(left, -exact_powers, exact_powers);
-        const Precise power(PowerOfTen(std::abs(step)), 0, 0);
-        scaled = step > 0 ? scaled * power : scaled / power;
-        left -= step;
-      }
+      scaled = TimesPowerOfTen(size, shown - 1 - exponent);
       if (scaled.Rough() < PowerOfTen(shown - 1)) {
         --exponent;
       } else if (scaled.Rough() >= PowerOfTen(shown)) {

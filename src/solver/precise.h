@@ -18,7 +18,6 @@ class Precise {
 
   // The double nearest to the value.
   double Rough() const { return high_ + low_; }
-  double Error() const { return error_; }
 
   // Whether the exact value could be 0, as far as the arithmetic resolves it.
   bool MayBeZero() const;
@@ -39,6 +38,8 @@ class Precise {
       : high_(high), low_(low), error_(error) {}
 
   static bool AreFinite(const Precise& a, const Precise& b);
+  // Each power of ten that a double holds exactly is one rounding.
+  static Precise TimesPowerOfTen(Precise value, int exponent);
 
   // Takes the rounding of the operation that gave the value into the bound.
   static Precise Rounded(double high, double low, double error);
