@@ -115,7 +115,7 @@ std::optional<NodalAnalysis> Settle(Experiment& experiment) {
 
 void ExpectAgreement(Topology topology) {
   const int rounds = Rounds(2000);
-  int complete = 0;
+  int carrying = 0;
   for (int seed = 0; seed < rounds && !testing::Test::HasFailure(); ++seed) {
     Experiment expected = RandomCircuit(topology, seed);
     Experiment solved = expected;
@@ -134,9 +134,9 @@ void ExpectAgreement(Topology topology) {
                                                     : " 提示：电源没有形成回路。"));
     EXPECT_TRUE(solved == expected) << "other lamps burnt out";
     for (const ComponentRecord& part : expected.components) ExpectComponent(part, solution, *truth);
-    complete += hint.starts_with(" 提示：电路畅通。");
+    carrying += hint.starts_with(complete);
   }
-  EXPECT_GT(complete, rounds / 4) << "too few circuits carry current to prove anything";
+  EXPECT_GT(carrying, rounds / 4) << "too few circuits carry current to prove anything";
 }
 
 TEST(Agreement, SeriesParallelCircuits) { ExpectAgreement(Topology::SeriesParallel); }

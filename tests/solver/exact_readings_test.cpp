@@ -20,10 +20,6 @@ namespace {
 
 using enum ComponentKind;
 
-const std::string complete = " 提示：电路畅通。";
-const std::string no_loop = " 提示：电源没有形成回路。";
-const std::string shorted = " 错误：电源正负极短接！";
-const std::string too_complex = " 提示：电路结构超出";
 const std::string reads = "测量值为：";
 
 constexpr int wire_orders = 4;

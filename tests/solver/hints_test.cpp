@@ -1,6 +1,7 @@
 // The exact texts, thresholds and needle positions that a pupil sees.
 #include <gmock/gmock.h>
 
+#include "reports.h"
 #include "solver/solver.h"
 #include "support/circuits.h"
 
@@ -8,12 +9,6 @@ namespace ferrowen {
 namespace {
 
 using enum ComponentKind;
-
-const std::string complete = " 提示：电路畅通。";
-const std::string no_loop = " 提示：电源没有形成回路。";
-const std::string shorted = " 错误：电源正负极短接！";
-const std::string too_complex =
-    " 提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。";
 
 struct Bench {
   explicit Bench(std::string_view nodes) : experiment(Wired(nodes)) {}
