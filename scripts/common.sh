@@ -5,7 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 program_packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-qpa-plugins
-                  qt6-translations-l10n nettle-dev fonts-wqy-microhei fonts-liberation)
+                  qt6-translations-l10n nettle-dev libgmp-dev fonts-wqy-microhei fonts-liberation)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool)
 tidy_packages=(clang-tidy python3)  # run-clang-tidy is a Python script
 

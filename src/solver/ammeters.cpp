@@ -6,15 +6,18 @@
 #include <cmath>
 #include <limits>
 
+#include "solver/exact.h"
 #include "solver/indicators.h"
+#include "solver/precise.h"
 
 namespace ferrowen::solver {
 namespace {
 
 // The current of a real meter or a pseudo ammeter from ∧ to ∨, if it has a definite one.
+template <typename Number>
 struct MemberCurrentRecord {
   ElementName name;
-  std::optional<Precise> current;
+  std::optional<Number> current;
 };
 
 Reduction ReduceMeters(const Circuit& circuit, NodeLists nodes) {
@@ -32,20 +35,23 @@ NodeLists PrepareAmmeterBranch(ElementName meter, const Reduction& meters) {
 
 // What flows into a node through the solved elements, if there are any. The current through the
 // source is not known, so its nodes tell nothing.
-std::optional<Precise> CurrentInto(const NodeList& node, const ElementResults& element_results) {
-  std::optional<Precise> sum;
+template <typename Number>
+std::optional<Number> CurrentInto(const NodeList& node,
+                                  const ElementResults<Number>& element_results) {
+  std::optional<Number> sum;
   for (const TerminalId terminal : node) {
     if (terminal.Owner() == source_name) return std::nullopt;
-    if (const ElementResultRecord* const result = element_results.Find(terminal.Owner())) {
-      sum = sum.value_or(Precise()) +
+    if (const ElementResultRecord<Number>* const result = element_results.Find(terminal.Owner())) {
+      sum = sum.value_or(Number()) +
             (terminal.End() == Mark::Neg ? result->current : -result->current);
     }
   }
   return sum;
 }
 
-std::optional<Precise> BranchCurrent(ElementName meter, const Reduction& meters,
-                                     const ElementResults& element_results) {
+template <typename Number>
+std::optional<Number> BranchCurrent(ElementName meter, const Reduction& meters,
+                                    const ElementResults<Number>& element_results) {
   const NodeLists nodes = PrepareAmmeterBranch(meter, meters);
   const NodeIndex pos_node = *nodes.NodeOf(PosTerminal(meter));
   const NodeIndex neg_node = *nodes.NodeOf(NegTerminal(meter));
@@ -53,7 +59,7 @@ std::optional<Precise> BranchCurrent(ElementName meter, const Reduction& meters,
   if (pos_node == neg_node) return std::nullopt;
 
   for (const NodeIndex node : {std::min(pos_node, neg_node), std::max(pos_node, neg_node)}) {
-    if (const std::optional<Precise> inflow = CurrentInto(nodes[node], element_results)) {
+    if (const std::optional<Number> inflow = CurrentInto(nodes[node], element_results)) {
       return node == pos_node ? *inflow : -*inflow;
     }
   }
@@ -61,9 +67,10 @@ std::optional<Precise> BranchCurrent(ElementName meter, const Reduction& meters,
 }
 
 // Hands each current down to the real meters. Meters side by side share it equally.
-std::map<ElementName, std::optional<Precise>> SpreadBranchCurrents(
-    std::vector<MemberCurrentRecord> pending, const Reduction& meters) {
-  std::map<ElementName, std::optional<Precise>> member_currents;
+template <typename Number>
+std::map<ElementName, std::optional<Number>> SpreadBranchCurrents(
+    std::vector<MemberCurrentRecord<Number>> pending, const Reduction& meters) {
+  std::map<ElementName, std::optional<Number>> member_currents;
   while (!pending.empty()) {
     auto [name, current] = pending.back();
     pending.pop_back();
@@ -73,7 +80,7 @@ std::map<ElementName, std::optional<Precise>> SpreadBranchCurrents(
       continue;
     }
     if (current && composition->join == Join::Parallel) {
-      *current = *current / Precise(static_cast<int>(composition->members.size()));
+      *current = *current / Number(static_cast<int>(composition->members.size()));
     }
     for (const TerminalId member : composition->members) {
       const bool turned = current && member.End() == Mark::Neg;
@@ -83,13 +90,15 @@ std::map<ElementName, std::optional<Precise>> SpreadBranchCurrents(
   return member_currents;
 }
 
+template <typename Number>
 void ShowCurrents(const Circuit& circuit, const Reduction& meters,
-                  std::vector<MemberCurrentRecord> branches, double scale, Solution& solution) {
+                  std::vector<MemberCurrentRecord<Number>> branches, const Number& scale,
+                  Solution& solution) {
   const auto member_currents = SpreadBranchCurrents(std::move(branches), meters);
   for (const ComponentRecord& component : circuit.Components()) {
     const auto found = member_currents.find(component.name);
     if (found == member_currents.end()) continue;
-    if (const std::optional<Precise> current = found->second) {
+    if (const std::optional<Number> current = found->second) {
       ShowAmmeterReading(component, *current, scale, solution);
     } else {
       ShowNotInCircuit(component, solution);
@@ -99,14 +108,15 @@ void ShowCurrents(const Circuit& circuit, const Reduction& meters,
 
 }  // namespace
 
-void AmmeterCurrents(const Circuit& circuit, const ElementResults& element_results,
+template <typename Number>
+void AmmeterCurrents(const Circuit& circuit, const ElementResults<Number>& element_results,
                      Solution& solution) {
   if (!circuit.Has(IsCurrentMeter)) return;
   NodeLists nodes = circuit.MeterNodeLists();
   circuit.RemoveOpenElements(nodes);
   const Reduction meters = ReduceMeters(circuit, std::move(nodes));
 
-  std::vector<MemberCurrentRecord> branches;
+  std::vector<MemberCurrentRecord<Number>> branches;
   for (const ElementName meter : meters.LiveElements()) {
     branches.push_back({meter, BranchCurrent(meter, meters, element_results)});
   }
@@ -131,10 +141,14 @@ void AmmeterShortCircuitCurrents(const Circuit& circuit, Solution& solution) {
       if (AreJoined(meters.Nodes(), entry, PosTerminal(source_name)) &&
           AreJoined(meters.Nodes(), OtherTerminal(entry), NegTerminal(source_name))) {
         const Precise current = Precise::Typed(entry.End() == Mark::Pos ? infinite : -infinite);
-        ShowCurrents(circuit, meters, {{meter, current}}, infinite, solution);
+        ShowCurrents<Precise>(circuit, meters, {{meter, current}}, Precise::Typed(infinite),
+                              solution);
       }
     }
   }
 }
+
+template void AmmeterCurrents(const Circuit&, const ElementResults<Precise>&, Solution&);
+template void AmmeterCurrents(const Circuit&, const ElementResults<Exact>&, Solution&);
 
 }  // namespace ferrowen::solver

@@ -7,7 +7,8 @@
 
 namespace ferrowen::solver {
 
-void AmmeterCurrents(const Circuit& circuit, const ElementResults& element_results,
+template <typename Number>
+void AmmeterCurrents(const Circuit& circuit, const ElementResults<Number>& element_results,
                      Solution& solution);
 
 // For a shorted source: pegs the meters through which it is shorted.

@@ -2,8 +2,9 @@
 #include "solver/potentials.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "solver/exact.h"
+#include "solver/precise.h"
 #include "solver/resistances.h"
 
 namespace ferrowen::solver {
@@ -11,22 +12,26 @@ namespace {
 
 // What an element gets of the source's voltage. The voltage across it is handed down beside the
 // potentials: for a small resistance among large ones, their difference is mostly rounding noise.
+template <typename Number>
 struct Share {
   ElementName element;
-  Precise pos;
-  Precise neg;
-  Precise voltage;
+  Number pos;
+  Number neg;
+  Number voltage;
 };
 
 // `near` is the potential at the terminal by which the member is named.
-Share ShareOf(TerminalId member, const Precise& near, const Precise& far, const Precise& voltage) {
-  return member.End() == Mark::Pos ? Share{member.Owner(), near, far, voltage}
-                                   : Share{member.Owner(), far, near, -voltage};
+template <typename Number>
+Share<Number> ShareOf(TerminalId member, const Number& near, const Number& far,
+                      const Number& voltage) {
+  return member.End() == Mark::Pos ? Share<Number>{member.Owner(), near, far, voltage}
+                                   : Share<Number>{member.Owner(), far, near, -voltage};
 }
 
 // Appends the share of each member, in order.
-void Divide(const Share& whole, const Composition& composition, const Resistances& resistances,
-            std::vector<Share>& shares) {
+template <typename Number>
+void Divide(const Share<Number>& whole, const Composition& composition,
+            const Resistances<Number>& resistances, std::vector<Share<Number>>& shares) {
   const std::vector<TerminalId>& members = composition.members;
   switch (composition.join) {
     case Join::Parallel:
@@ -35,11 +40,11 @@ void Divide(const Share& whole, const Composition& composition, const Resistance
       }
       break;
     case Join::Series: {
-      const Precise current = whole.voltage / resistances.Of(whole.element);
-      Precise passed;
+      const Number current = whole.voltage / resistances.Of(whole.element);
+      Number passed;
       for (const TerminalId member : members) {
-        const Precise& resistance = resistances.Of(member.Owner());
-        const Precise near = whole.pos - current * passed;
+        const Number& resistance = resistances.Of(member.Owner());
+        const Number near = whole.pos - current * passed;
         passed += resistance;
         shares.push_back(ShareOf(member, near, whole.pos - current * passed, current * resistance));
       }
@@ -48,10 +53,10 @@ void Divide(const Share& whole, const Composition& composition, const Resistance
     case Join::Bridge: {
       const auto [across_a, across_b, across_x, across_c, across_d] =
           BridgeFormula(resistances.OfBridgeMembers(composition), whole.voltage).voltages;
-      const Precise& p = whole.pos;
-      const Precise& q = whole.neg;
-      const Precise m = p - across_a;
-      const Precise n = p - across_c;
+      const Number& p = whole.pos;
+      const Number& q = whole.neg;
+      const Number m = p - across_a;
+      const Number n = p - across_c;
       shares.insert(shares.end(),
                     {ShareOf(members[0], p, m, across_a), ShareOf(members[1], m, q, across_b),
                      ShareOf(members[2], m, n, across_x), ShareOf(members[3], p, n, across_c),
@@ -63,30 +68,34 @@ void Divide(const Share& whole, const Composition& composition, const Resistance
 
 }  // namespace
 
-ElementResults DistributeCurrents(const Circuit& circuit, const Reduction& reduction) {
-  const Resistances resistances(circuit.Components(), reduction);
+template <typename Number>
+ElementResults<Number> DistributeCurrents(const Circuit& circuit, const Reduction& reduction) {
+  const Resistances<Number> resistances(circuit.Components(), reduction);
   TerminalId fed_end = PosTerminal(reduction.LiveElements().front());
   if (!AreJoined(reduction.Nodes(), fed_end, PosTerminal(source_name))) {
     fed_end = OtherTerminal(fed_end);
   }
 
   // Depth first, with a stack of our own: a long ladder nests as deep as it is long.
-  ElementResults results(circuit.Components().size());
-  const Precise source_voltage = Precise::Typed(circuit.SourceVoltage());
-  results.SetSourceCurrent(std::abs((source_voltage / resistances.Of(fed_end.Owner())).Rough()));
-  std::vector<Share> pending = {ShareOf(fed_end, source_voltage, Precise(), source_voltage)};
+  ElementResults<Number> results(circuit.Components().size());
+  const Number source_voltage = Number::Typed(circuit.SourceVoltage());
+  results.SetSourceCurrent(source_voltage / resistances.Of(fed_end.Owner()));
+  std::vector<Share<Number>> pending = {ShareOf(fed_end, source_voltage, Number(), source_voltage)};
   while (!pending.empty()) {
-    const Share share = pending.back();
+    const Share<Number> share = pending.back();
     pending.pop_back();
     if (const Composition* const composition = reduction.CompositionOf(share.element)) {
       Divide(share, *composition, resistances, pending);
       std::reverse(pending.end() - std::ssize(composition->members), pending.end());
     } else {
-      const Precise current = share.voltage / resistances.Of(share.element);
+      const Number current = share.voltage / resistances.Of(share.element);
       results.Add({share.element, share.pos, share.neg, current});
     }
   }
   return results;
 }
+
+template ElementResults<Precise> DistributeCurrents(const Circuit&, const Reduction&);
+template ElementResults<Exact> DistributeCurrents(const Circuit&, const Reduction&);
 
 }  // namespace ferrowen::solver

@@ -19,12 +19,15 @@ namespace {
 
 constexpr double unit = std::numeric_limits<double>::epsilon() / 2;
 
-// What one operation on two double-doubles may be off by, for each unit of its result: four times
-// the proven bounds of the additions, products and quotients below.
+// What an addition or a product of two double-doubles may be off by, for each unit of its result:
+// more than four times the bounds proven for the two algorithms below, 3u² + 13u³ and 7u².
 constexpr double rounding = 32 * unit * unit;
 
-// How near to a half of the last digit shown a value must be known to lie to count as that half.
-constexpr double nearly_half = 1e-6;
+// Within this range no step below loses digits to underflow or overflow, so their bounds hold.
+constexpr double smallest_kept = 0x1p-900;
+constexpr double largest_kept = 0x1p900;
+
+constexpr double infinity = std::numeric_limits<double>::infinity();
 
 // The greatest power of ten that a double holds exactly.
 constexpr int exact_powers = 22;
@@ -74,6 +77,9 @@ Pair Divide(Pair a, Pair b) {
 
 double Magnitude(Pair a) { return std::abs(a.high) + std::abs(a.low); }
 
+// The size of a result that is not 0, kept from underflowing to 0 itself.
+double NotZero(double size) { return std::max(size, std::numeric_limits<double>::denorm_min()); }
+
 double PowerOfTen(int exponent) {
   static constexpr std::array<double, exact_powers + 1> powers = {
       1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
@@ -81,26 +87,14 @@ double PowerOfTen(int exponent) {
   return powers[static_cast<std::size_t>(exponent)];
 }
 
-// The double nearest to whole · 10^exponent, for a whole number of at most 15 digits. Where that
-// takes two roundings, it is still nearer to the decimal than its shortest form can tell.
-double WholeTimesPowerOfTen(double whole, int exponent) {
-  while (exponent > exact_powers) {
-    whole *= PowerOfTen(exact_powers);
-    exponent -= exact_powers;
-  }
-  while (exponent < -exact_powers) {
-    whole /= PowerOfTen(exact_powers);
-    exponent += exact_powers;
-  }
-  return exponent >= 0 ? whole * PowerOfTen(exponent) : whole / PowerOfTen(-exponent);
-}
-
 }  // namespace
 
-Precise Precise::Rounded(double high, double low, double error) {
-  if (!std::isfinite(high)) return {high, 0, 0};
+Precise Precise::Rounded(double high, double low, double inherited, double own, double size) {
+  if (!std::isfinite(high) || size > largest_kept || (size != 0 && size < smallest_kept)) {
+    return {high, low, infinity};
+  }
   // The bound is itself rounded; a few units more keep it a bound.
-  return {high, low, (error + (std::abs(high) + std::abs(low)) * rounding) * (1 + 4 * unit)};
+  return {high, low, (inherited + own) * (1 + 4 * unit)};
 }
 
 // The current of a short circuit is infinite, and stays so without digits to doubt.
@@ -111,7 +105,8 @@ bool Precise::AreFinite(const Precise& a, const Precise& b) {
 Precise operator+(const Precise& a, const Precise& b) {
   if (!Precise::AreFinite(a, b)) return {a.high_ + b.high_, 0, 0};
   const Pair sum = Add({a.high_, a.low_}, {b.high_, b.low_});
-  return Precise::Rounded(sum.high, sum.low, a.error_ + b.error_);
+  return Precise::Rounded(sum.high, sum.low, a.error_ + b.error_, Magnitude(sum) * rounding,
+                          Magnitude(sum));
 }
 
 Precise operator*(const Precise& a, const Precise& b) {
@@ -120,31 +115,48 @@ Precise operator*(const Precise& a, const Precise& b) {
   const double a_size = Magnitude({a.high_, a.low_});
   const double b_size = Magnitude({b.high_, b.low_});
   return Precise::Rounded(product.high, product.low,
-                          a_size * b.error_ + b_size * a.error_ + a.error_ * b.error_);
+                          a_size * b.error_ + b_size * a.error_ + a.error_ * b.error_,
+                          Magnitude(product) * rounding,
+                          a_size == 0 || b_size == 0 ? 0 : NotZero(a_size * b_size));
 }
 
 Precise operator/(const Precise& a, const Precise& b) {
-  if (!Precise::AreFinite(a, b)) return {a.high_ / b.high_, 0, 0};
-  const Pair quotient = Divide({a.high_, a.low_}, {b.high_, b.low_});
-  const double divisor_floor = Magnitude({b.high_, b.low_}) * (1 - 4 * unit) - b.error_;
-  // A divisor that could be 0 leaves nothing certain.
-  const double error = divisor_floor > 0
-                           ? (a.error_ + Magnitude(quotient) * b.error_) / divisor_floor
-                           : std::numeric_limits<double>::infinity();
-  return Precise::Rounded(quotient.high, quotient.low, error);
+  // As with doubles, a divisor of exactly 0 gives an infinite quotient.
+  if (!Precise::AreFinite(a, b) || b.high_ == 0) {
+    return {a.high_ / b.high_, 0, b.error_ == 0 ? 0 : infinity};
+  }
+  const Pair dividend = {a.high_, a.low_};
+  const Pair divisor = {b.high_, b.low_};
+  const Pair quotient = Divide(dividend, divisor);
+  // What is left of the dividend once the quotient times the divisor is taken away tells how far
+  // the quotient is from the exact one. That product and that difference have proven bounds.
+  const Pair taken = Multiply(quotient, divisor);
+  const Pair left = Add(dividend, {-taken.high, -taken.low});
+  const double divisor_floor = (std::abs(b.high_) - std::abs(b.low_)) * (1 - 4 * unit);
+  const double own = (Magnitude(left) + (Magnitude(left) + Magnitude(taken)) * rounding) *
+                     (1 + 8 * unit) / divisor_floor;
+  // The exact divisor may lie as far as its bound from this one. If it could be 0, nothing is
+  // certain.
+  const double floor_left = divisor_floor - b.error_;
+  const double inherited = floor_left > 0
+                               ? (a.error_ + (Magnitude(quotient) + own) * b.error_) / floor_left
+                               : infinity;
+  return Precise::Rounded(quotient.high, quotient.low, inherited, own,
+                          a.high_ == 0 ? 0 : NotZero(Magnitude(dividend) / Magnitude(divisor)));
 }
 
 Precise Precise::Typed(double value) {
   if (!std::isfinite(value) || value == 0) return {value, 0, 0};
+  // In scientific form the shortest digits are at most 17, so they make one whole number.
   std::array<char, 32> buffer;
-  const char* const end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
-
-  // The shortest form has at most 17 digits, so they make one whole number.
+  const char* const end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                        std::chars_format::scientific)
+                              .ptr;
   std::int64_t digits = 0;
   int exponent = 0;
   bool after_point = false;
   const char* at = buffer.data();
-  for (; at != end && *at != 'e'; ++at) {
+  for (; *at != 'e'; ++at) {
     if (*at == '.') {
       after_point = true;
     } else if (*at != '-') {
@@ -152,15 +164,16 @@ Precise Precise::Typed(double value) {
       exponent -= after_point ? 1 : 0;
     }
   }
-  if (at != end) {
-    int written_exponent = 0;
-    std::from_chars(at + (at[1] == '+' ? 2 : 1), end, written_exponent);
-    exponent += written_exponent;
-  }
+  int written_exponent = 0;
+  std::from_chars(at + (at[1] == '+' ? 2 : 1), end, written_exponent);
+  exponent += written_exponent;
 
+  // Past 2^53 a double holds the digits only to a few units, which the low part keeps, of either
+  // sign.
   const double high = static_cast<double>(digits);
   const double low = static_cast<double>(digits - static_cast<std::int64_t>(high));
-  return TimesPowerOfTen({std::copysign(high, value), std::copysign(low, value), 0}, exponent);
+  const Precise whole = value < 0 ? Precise(-high, -low, 0) : Precise(high, low, 0);
+  return TimesPowerOfTen(whole, exponent);
 }
 
 Precise Precise::TimesPowerOfTen(Precise value, int exponent) {
@@ -173,42 +186,11 @@ Precise Precise::TimesPowerOfTen(Precise value, int exponent) {
   return value;
 }
 
-bool Precise::MayBeZero() const { return !(error_ < Magnitude({high_, low_}) * (1 - 4 * unit)); }
-
-double Precise::TrueDigits(int digits) const {
-  if (!std::isfinite(high_)) return high_;
-  if (MayBeZero()) return 0;
-  const Precise size = high_ < 0 ? -*this : *this;
-  int exponent = static_cast<int>(std::floor(std::log10(std::abs(high_))));
-
-  for (int shown = digits; shown >= 1; --shown) {
-    // Scaled so that the digits to show are the whole part: from 10^(shown - 1) to 10^shown.
-    Precise scaled;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-      scaled = TimesPowerOfTen(size, shown - 1 - exponent);
-      if (scaled.Rough() < PowerOfTen(shown - 1)) {
-        --exponent;
-      } else if (scaled.Rough() >= PowerOfTen(shown)) {
-        ++exponent;
-      } else {
-        break;
-      }
-    }
-
-    double whole = std::floor(scaled.high_);
-    if (whole == scaled.high_) whole += std::floor(scaled.low_);
-    const double fraction = (scaled.high_ - whole) + scaled.low_;
-    // Adding the low part may round the fraction by as much as this.
-    const double margin = scaled.error_ + 2 * unit;
-    // A value this near a half is a half, as the quotient of a few typed digits easily is, and
-    // rounds away from zero.
-    const bool half = std::abs(fraction - 0.5) <= margin && margin <= nearly_half;
-    if (margin < 0.5 && (half || std::abs(fraction - 0.5) > margin)) {
-      const double rounded = half || fraction > 0.5 ? whole + 1 : whole;
-      return std::copysign(WholeTimesPowerOfTen(rounded, exponent + 1 - shown), high_);
-    }
-  }
-  return 0;
+int Precise::Sign() const {
+  const double size = Magnitude({high_, low_});
+  if (error_ < size * (1 - 4 * unit)) return high_ > 0 ? 1 : -1;
+  if (size == 0 && error_ == 0) return 0;
+  throw Undecided{};
 }
 
 }  // namespace ferrowen::solver

@@ -3,10 +3,14 @@
 
 namespace ferrowen::solver {
 
+// The rounding of the fast arithmetic reaches across a bound that a reading or a verdict turns
+// on: an exact half of the last digit shown, or a meter's range exactly. Whoever asked solves the
+// circuit again in fractions, where every such question has an answer.
+struct Undecided {};
+
 // A number carried as the unevaluated sum of two doubles, about 32 significant digits, with a bound
 // on how far it may lie from the exact value of the same formula over the values that the pupil
-// typed. A reading shows only the digits that the bound leaves certain, so where potentials near
-// the source's voltage nearly cancel, it shows fewer digits rather than false ones.
+// typed.
 class Precise {
  public:
   constexpr Precise() = default;
@@ -15,16 +19,22 @@ class Precise {
   // A value as the pupil typed it: the shortest decimal that reads back to the stored double, not
   // the binary fraction nearest to it. An infinite value stays infinite, with no digits to doubt.
   static Precise Typed(double value);
+  // A double taken as the number it holds, such as a whole number of up to 15 digits.
+  static Precise Exactly(double value) { return {value, 0, 0}; }
+
+  // Each power of ten that a double holds exactly is one rounding.
+  static Precise TimesPowerOfTen(Precise value, int exponent);
 
   // The double nearest to the value.
   double Rough() const { return high_ + low_; }
 
-  // Whether the exact value could be 0, as far as the arithmetic resolves it.
-  bool MayBeZero() const;
+  // -1, 0 or 1 for the exact value; throws Undecided where the bound reaches across 0.
+  int Sign() const;
 
-  // The value rounded to as many significant digits, at most `digits`, as are certain, written as
-  // the double that prints as them; 0 where the exact value could be 0, or no digit is certain.
-  double TrueDigits(int digits) const;
+  // The exact value of the formula lies within Bound() of High() + Low().
+  double High() const { return high_; }
+  double Low() const { return low_; }
+  double Bound() const { return error_; }
 
   friend Precise operator-(const Precise& a) { return {-a.high_, -a.low_, a.error_}; }
   friend Precise operator+(const Precise& a, const Precise& b);
@@ -38,11 +48,10 @@ class Precise {
       : high_(high), low_(low), error_(error) {}
 
   static bool AreFinite(const Precise& a, const Precise& b);
-  // Each power of ten that a double holds exactly is one rounding.
-  static Precise TimesPowerOfTen(Precise value, int exponent);
 
-  // Takes the rounding of the operation that gave the value into the bound.
-  static Precise Rounded(double high, double low, double error);
+  // Adds the rounding of the operation that gave the value, `own`, to what its operands brought.
+  // `size` is about that of the exact result, even where the result itself underflows.
+  static Precise Rounded(double high, double low, double inherited, double own, double size);
 
   double high_ = 0;
   double low_ = 0;  // at most half a unit in the last place of high_

@@ -4,30 +4,33 @@
 #include <array>
 #include <span>
 
-#include "solver/precise.h"
 #include "solver/reduction.h"
 
 namespace ferrowen::solver {
 
 // A bridge of the members A, B, X, C, D (see BridgeMembers) with a voltage from P to Q.
+template <typename Number>
 struct BridgeResult {
-  Precise resistance;
-  std::array<Precise, 5> voltages;  // across each member, from the terminal that names it
+  Number resistance;
+  std::array<Number, 5> voltages;  // across each member, from the terminal that names it
 };
 
-BridgeResult BridgeFormula(const std::array<Precise, 5>& resistances, const Precise& voltage);
+template <typename Number>
+BridgeResult<Number> BridgeFormula(const std::array<Number, 5>& resistances,
+                                   const Number& voltage);
 
+template <typename Number>
 class Resistances {
  public:
   Resistances(std::span<const ComponentRecord> components, const Reduction& reduction);
 
-  const Precise& Of(ElementName element) const { return *ohms_.Find(element); }
-  std::array<Precise, 5> OfBridgeMembers(const Composition& bridge) const;
+  const Number& Of(ElementName element) const { return *ohms_.Find(element); }
+  std::array<Number, 5> OfBridgeMembers(const Composition& bridge) const;
 
  private:
-  Precise EquivalentResistance(const Composition& composition) const;
+  Number EquivalentResistance(const Composition& composition) const;
 
-  IdMap<ElementName, Precise> ohms_;
+  IdMap<ElementName, Number> ohms_;
 };
 
 }  // namespace ferrowen::solver

@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "solver/ammeters.h"
+#include "solver/exact.h"
 #include "solver/indicators.h"
+#include "solver/precise.h"
 #include "solver/texts.h"
 #include "solver/voltmeters.h"
 
@@ -13,11 +15,14 @@ namespace {
 
 using solver::Circuit;
 using solver::ElementResults;
+using solver::Exact;
+using solver::Precise;
 using solver::Reduction;
 
 // Without results, every lamp is off or stays burnt out, and every motor stands.
+template <typename Number>
 Solution LampsAndMotors(const Circuit& circuit, std::string_view status,
-                        const ElementResults& element_results = ElementResults()) {
+                        const ElementResults<Number>& element_results = ElementResults<Number>()) {
   Solution solution{.status_hint = std::string(status)};
   for (const ComponentRecord& component : circuit.Components()) {
     const ElementName name = component.name;
@@ -38,17 +43,20 @@ std::size_t SmallerSourceNode(const NodeLists& nodes) {
                   nodes.NodeSize(NegTerminal(source_name)));
 }
 
-Solution SolveOnce(const Experiment& experiment, LampDamageMode lamp_damage_mode) {
+template <typename Number>
+Solution SolveIn(const Experiment& experiment, LampDamageMode lamp_damage_mode) {
   const Circuit circuit(experiment, lamp_damage_mode);
   const auto is_drawn = [](const WireRecord& wire) { return !wire.points.empty(); };
-  if (std::ranges::none_of(experiment.wires, is_drawn)) return LampsAndMotors(circuit, "");
-  if (!FindComponent(experiment, source_name)) return LampsAndMotors(circuit, texts::no_source);
+  if (std::ranges::none_of(experiment.wires, is_drawn)) return LampsAndMotors<Number>(circuit, "");
+  if (!FindComponent(experiment, source_name)) {
+    return LampsAndMotors<Number>(circuit, texts::no_source);
+  }
 
   NodeLists nodes = circuit.FullNodeLists();
   const bool source_unwired = SmallerSourceNode(nodes) == 0;
-  if (source_unwired) return LampsAndMotors(circuit, texts::no_loop);
+  if (source_unwired) return LampsAndMotors<Number>(circuit, texts::no_loop);
   if (solver::IsSourceShorted(nodes)) {
-    Solution solution = LampsAndMotors(circuit, texts::short_circuit);
+    Solution solution = LampsAndMotors<Number>(circuit, texts::short_circuit);
     AmmeterShortCircuitCurrents(circuit, solution);
     return solution;
   }
@@ -58,17 +66,30 @@ Solution SolveOnce(const Experiment& experiment, LampDamageMode lamp_damage_mode
                             Reduction::Subject::AllButTheSource);
   const bool source_left_alone = SmallerSourceNode(reduction.Nodes()) == 1;
   if (source_left_alone) {
-    Solution solution = LampsAndMotors(circuit, texts::no_loop);
-    ShowVoltmetersOpenCircuit(circuit, solution);
+    Solution solution = LampsAndMotors<Number>(circuit, texts::no_loop);
+    solver::ShowVoltmetersOpenCircuit<Number>(circuit, solution);
     return solution;
   }
-  if (reduction.LiveElements().size() > 1) return LampsAndMotors(circuit, texts::too_complex);
+  if (reduction.LiveElements().size() > 1) {
+    return LampsAndMotors<Number>(circuit, texts::too_complex);
+  }
 
-  const ElementResults element_results = DistributeCurrents(circuit, reduction);
+  const ElementResults<Number> element_results =
+      solver::DistributeCurrents<Number>(circuit, reduction);
   Solution solution = LampsAndMotors(circuit, texts::circuit_complete, element_results);
   ShowVoltmeters(circuit, reduction, element_results, solution);
   AmmeterCurrents(circuit, element_results, solution);
   return solution;
+}
+
+// Double-doubles decide nearly every circuit. Where a reading lies on a half of its last digit,
+// or a value on a bound, only fractions can tell.
+Solution SolveOnce(const Experiment& experiment, LampDamageMode lamp_damage_mode) {
+  try {
+    return SolveIn<Precise>(experiment, lamp_damage_mode);
+  } catch (const solver::Undecided&) {
+    return SolveIn<Exact>(experiment, lamp_damage_mode);
+  }
 }
 
 // Tells whether any lamp burnt out that had not before.

@@ -6,10 +6,12 @@
 
 namespace ferrowen::solver {
 
+template <typename Number>
 void ShowVoltmeters(const Circuit& circuit, const Reduction& reduction,
-                    const ElementResults& element_results, Solution& solution);
+                    const ElementResults<Number>& element_results, Solution& solution);
 
 // For a source that is in no loop.
+template <typename Number>
 void ShowVoltmetersOpenCircuit(const Circuit& circuit, Solution& solution);
 
 }  // namespace ferrowen::solver
