@@ -85,6 +85,8 @@ constexpr int finest_place = -21;
 template <typename Number>
 int DigitsToShow(const Number& reading, const Number& scale) {
   if (!std::isfinite(reading.Rough())) return significant_digits;
+  // Without a source voltage nothing flows, and every reading is 0.
+  if (scale.Sign() == 0) return 0;
   const Number finest = Number::TimesPowerOfTen(scale, finest_place);
   if (IsSmallerInSize(reading, finest)) return 0;
   const double decades = std::log10(std::abs(reading.Rough()) / finest.Rough());
