@@ -17,9 +17,13 @@ bool IsOpen(const ComponentRecord& part) {
          (part.kind == ComponentKind::Lamp && part.state == lamp_burnt_out);
 }
 
-// A motor's resistance is what its ratings say, not the rounded double that is stored with it.
+// A motor's resistance is what its ratings say, not the rounded double that is stored with it. A
+// file may give another value, which then stands as typed.
 Rational OhmsOf(const ComponentRecord& part) {
-  if (part.kind != ComponentKind::Motor) return ExactValueOf(part.resistance);
+  if (part.kind != ComponentKind::Motor ||
+      part.resistance != part.rated_voltage * part.rated_voltage / part.rated_power) {
+    return ExactValueOf(part.resistance);
+  }
   const Rational volts = ExactValueOf(part.rated_voltage);
   return volts * volts / ExactValueOf(part.rated_power);
 }

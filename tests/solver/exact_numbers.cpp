@@ -163,11 +163,8 @@ struct Rounded {
 int DecimalExponent(const Rational& value) {
   const int bits = value.Numerator().BitLength() - value.Denominator().BitLength();
   int exponent = bits * 30103 / 100000;  // log10(2), close enough to start from
-  const auto ten_to = [](int e) {
-    return e >= 0 ? Rational(Integer::PowerOfTen(e)) : Rational(1, Integer::PowerOfTen(-e));
-  };
-  while (ten_to(exponent) > value) --exponent;
-  while (ten_to(exponent + 1) <= value) ++exponent;
+  while (TenTo(exponent) > value) --exponent;
+  while (TenTo(exponent + 1) <= value) ++exponent;
   return exponent;
 }
 
@@ -344,12 +341,25 @@ Rational ExactValueOf(double value) {
   return ParseDecimal(std::string_view(buffer.data(), written.ptr)).value();
 }
 
+Rational TenTo(int exponent) {
+  return exponent >= 0 ? Rational(Integer::PowerOfTen(exponent))
+                       : Rational(1, Integer::PowerOfTen(-exponent));
+}
+
+Integer RoundHalfAway(const Rational& value) {
+  const Integer& denominator = value.Denominator();
+  const Integer twice = value.Numerator() + value.Numerator();
+  // Towards zero from half a unit further out.
+  return DivideWithRemainder(twice + (value.Sign() < 0 ? -denominator : denominator),
+                             denominator + denominator)
+      .first;
+}
+
 std::string ShownText(const Rational& value, int significant_digits) {
-  constexpr int fixed_digits = 13;  // of the format, not of this rounding
   if (value.Sign() == 0) return "0";
   const auto [digits, exponent] = RoundPositive(Abs(value), significant_digits);
   std::string text = value.Sign() < 0 ? "-" : "";
-  if (exponent >= fixed_digits || exponent < -4) {
+  if (exponent >= significant_digits || exponent < -4) {
     text += digits.substr(0, 1);
     if (digits.size() > 1) text += "." + digits.substr(1);
     const std::string power = std::to_string(std::abs(exponent));

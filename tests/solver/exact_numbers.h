@@ -81,8 +81,15 @@ std::optional<Rational> ParseDecimal(std::string_view text);
 Rational ExactValueOf(double value);
 
 // The value rounded to so many significant digits, halves away from zero, and written the way the
-// meters write a number: like printf "%.13g", with three digits in an exponent (1.5e-005).
+// meters write a number of that many digits: like printf "%.13g" for 13, with three digits in an
+// exponent (1.5e-005).
 std::string ShownText(const Rational& value, int significant_digits);
+
+// 10^exponent, for an exponent of either sign.
+Rational TenTo(int exponent);
+
+// The nearest whole number, halves away from zero.
+Integer RoundHalfAway(const Rational& value);
 
 // Near enough to compare with a calculation in floating point.
 double ToDouble(const Rational& value);

@@ -1,13 +1,18 @@
 // Pupils believe every digit that a meter shows, so each one is held against nodal analysis in
-// fractions.
+// fractions, and so is every verdict, needle, glow and speed.
 #include <gmock/gmock.h>
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <functional>
+#include <limits>
+#include <numeric>
 #include <set>
 
 #include "exact_analysis.h"
+#include "exact_verdicts.h"
 #include "model/numbers.h"
 #include "nodal_analysis.h"
 #include "random_circuits.h"
@@ -19,13 +24,17 @@ namespace ferrowen {
 namespace {
 
 using enum ComponentKind;
+using Node = Netlist::Node;
 
 const std::string reads = "测量值为：";
+const std::string not_in_circuit = "某端空接或者与无效电路连接。";
 
 constexpr int wire_orders = 4;
 
-// The meters' own allowance at a bound: a value within it counts as lying on the bound.
-const Rational tolerance = ExactValueOf(1e-7);
+// What the parameter dialog accepts, and what a file may give a motor.
+constexpr double least_value = 1e-6;
+constexpr double greatest_value = 1e9;
+constexpr double greatest_motor_ohms = 1e25;
 
 // Decimal digits times a power of ten, read as the parameter dialog reads what is typed.
 double Typed(int digits, int exponent) {
@@ -35,6 +44,31 @@ double Typed(int digits, int exponent) {
 std::string Shortest(double value) {
   std::array<char, 32> buffer;
   return {buffer.data(), std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr};
+}
+
+// The double that is typed as exactly this decimal; none where no double's shortest form is it.
+std::optional<double> TypedAs(const Rational& value) {
+  const std::optional<double> typed = ParseNumber(ShownText(value, 40));
+  if (!typed || ExactValueOf(*typed) != value) return std::nullopt;
+  return typed;
+}
+
+// A value as it may be typed: 1 to 17 significant digits, each count as likely and each one
+// needed, from `lowest` to `highest`, now and then exactly an end.
+double AnyTyped(Dice& dice, double lowest = least_value, double highest = greatest_value) {
+  if (dice.OneIn(25)) return dice.OneIn(2) ? lowest : highest;
+  const int low = static_cast<int>(std::floor(std::log10(lowest)));
+  const int high = static_cast<int>(std::floor(std::log10(highest)));
+  const int digits = dice.Between(1, 17);
+  for (;;) {
+    std::string text(1, static_cast<char>('1' + dice.Between(0, 8)));
+    for (int i = 1; i < digits; ++i) text += static_cast<char>('0' + dice.Between(0, 9));
+    if (digits > 1) text.back() = static_cast<char>('1' + dice.Between(0, 8));
+    text += "e" + std::to_string(dice.Between(low, high) - digits + 1);
+    // Of 16 or 17 digits, most decimals are no double's shortest form.
+    const std::optional<double> value = TypedAs(ParseDecimal(text).value());
+    if (value && *value >= lowest && *value <= highest) return *value;
+  }
 }
 
 // The values of every component, to show with a failure.
@@ -66,109 +100,68 @@ void Rewire(Experiment& experiment, Dice& dice) {
   }
 }
 
-enum class Rule {
-  AllThirteenDigits,  // every reading is the true value rounded to 13 significant digits
-  NoFalseDigit,       // fewer digits will do, and 0 for what is tiny beside the circuit's scale
+enum class Fault {
+  FalseReading,     // other digits than the true value's
+  WrongVerdict,     // a verdict, a silence or a reading where the truth wants another
+  WrongNeedle,      // the right report with the needle elsewhere
+  WrongGlow,        // a lamp's glow or a motor's speed
+  WrongStatus,      // the hint's status, or other lamps burnt out
+  DifferingOrders,  // a circuit whose hint depends on the wire order
 };
+constexpr int fault_kinds = 6;
+constexpr std::array<const char*, fault_kinds> fault_names = {
+    "false readings",        "wrong verdicts",     "wrong needles",
+    "wrong glows or speeds", "wrong status hints", "circuits read differently by wire order"};
 
-// What was checked and what was found wrong, with the first few faults in full.
+// What was checked and what was found wrong, with the first fault of each kind in full.
 struct Tally {
   int circuits = 0;
   int readings = 0;
-  int false_readings = 0;
-  int wrong_reports = 0;  // a verdict, a silence or a reading where the truth wants another
-  int differing_orders = 0;
-  std::vector<std::string> faults;
-  std::set<std::string> faulty_circuits;
+  int verdicts = 0;
+  int states = 0;  // of lamps and motors
+  std::array<int, fault_kinds> faults{};
+  std::array<std::string, fault_kinds> first{};
+  std::vector<std::string> more;
 
-  // Shows the first few circuits in full, each once.
-  void Note(int& count, const std::string& circuit, const std::string& fault) {
-    ++count;
-    if (faults.size() < 6 && faulty_circuits.insert(circuit).second) faults.push_back(fault);
+  void Note(Fault kind, const std::string& fault) {
+    const auto at = static_cast<std::size_t>(kind);
+    if (faults[at]++ == 0) {
+      first[at] = fault;
+    } else if (more.size() < 3) {
+      more.push_back(fault);
+    }
   }
+  int Faults() const { return std::accumulate(faults.begin(), faults.end(), 0); }
   std::string Summary() const {
-    std::string text = std::to_string(readings) + " readings in " + std::to_string(circuits) +
-                       " circuits, each in " + std::to_string(wire_orders) +
-                       " wire orders: " + std::to_string(false_readings) + " false, " +
-                       std::to_string(wrong_reports) + " wrong reports, " +
-                       std::to_string(differing_orders) +
-                       " circuits read differently by wire order";
-    for (const std::string& fault : faults) text += "\n\n" + fault;
+    std::string text = std::to_string(readings) + " readings, " + std::to_string(verdicts) +
+                       " verdicts and " + std::to_string(states) + " lamps and motors in " +
+                       std::to_string(circuits) + " circuits, each in " +
+                       std::to_string(wire_orders) + " wire orders:";
+    for (int kind = 0; kind < fault_kinds; ++kind) {
+      text += " " + std::to_string(faults[kind]) + " " + fault_names[kind] + ",";
+    }
+    for (const std::string& fault : first) {
+      if (!fault.empty()) text += "\n\n" + fault;
+    }
+    for (const std::string& fault : more) text += "\n\n" + fault;
     return text;
   }
-  void Expect() const {
-    EXPECT_EQ(false_readings + wrong_reports + differing_orders, 0) << Summary();
+  // Fails where anything is wrong, or where too little was seen to prove anything.
+  void Expect(int least_readings, int least_verdicts = 0) const {
+    EXPECT_GE(readings, least_readings) << "too few readings to prove anything\n" << Summary();
+    EXPECT_GE(verdicts, least_verdicts) << "too few verdicts to prove anything\n" << Summary();
+    EXPECT_EQ(Faults(), 0) << Summary();
   }
 };
 
-// The readings that the meters allow, and beyond which a verdict is warranted.
-struct Scale {
-  Rational lowest;
-  Rational highest;
-};
-
-Scale ScaleOf(const ComponentRecord& meter) {
-  if (IsVoltmeter(meter.kind)) return {Rational(0), ExactValueOf(meter.rated_voltage)};
-  const Rational range = ExactValueOf(meter.rated_current);
-  // The dual galvanometer's needle goes over the stop only past half a division to the left.
-  if (meter.kind == DualGalvanometer) return {-range * Rational(61, 60), range};
-  if (meter.kind == SingleGalvanometer) return {-range, range};
-  return {Rational(0), range};
-}
-
-// Holds one meter's report against its true value. Gives what is wrong, or nothing.
-std::optional<std::string> FaultIn(const ComponentRecord& meter, const std::string& report,
-                                   const Rational& value, const Rational& circuit_scale, Rule rule,
-                                   int& readings) {
-  const bool is_galvanometer = PrefixOf(meter.kind) == NamePrefix::Galvanometer;
-  const auto [lowest, highest] = ScaleOf(meter);
-  if (report.starts_with(reads)) {
-    ++readings;
-    const std::string unit = IsVoltmeter(meter.kind) ? "伏特" : "安培";
-    const std::string shown =
-        report.substr(reads.size(), report.size() - reads.size() - unit.size());
-    if (value < lowest - tolerance - tolerance || value > highest + tolerance + tolerance) {
-      return "a reading where a verdict is due";
-    }
-    if (rule == Rule::AllThirteenDigits) {
-      if (shown != ShownText(value, 13)) return "a false reading";
-      return std::nullopt;
-    }
-    // Below a millionth of a millionth of the source's voltage, or of the current that leaves the
-    // source, 0 is as true as a pupil can tell.
-    if (shown == "0" && Abs(value) < circuit_scale * ExactValueOf(1e-12)) return std::nullopt;
-    for (int digits = 13; digits >= 1; --digits) {
-      if (shown == ShownText(value, digits)) return std::nullopt;
-    }
-    return "a false reading";
-  }
-  if (report.ends_with("的测量范围！")) {
-    if (value > highest || value < lowest) return std::nullopt;
-    return "an over-range verdict that is not due";
-  }
-  if (report.find("相反") != std::string::npos ||
-      report.find("负极电势大于正极电势") != std::string::npos) {
-    if (!is_galvanometer && value.Sign() < 0) return std::nullopt;
-    return "a reversed verdict that is not due";
-  }
-  // A current meter on a branch that carries nothing may be told to hang in no circuit.
-  if (IsCurrentMeter(meter.kind) && value.Sign() == 0) return std::nullopt;
-  return "no reading";
-}
-
-// Lets lamps burn out as they should, until the circuit is at peace. None where a lamp is too
-// close to its threshold to tell.
-std::optional<ExactAnalysis> Settle(Experiment& experiment) {
+// Lets lamps burn out as they should, until the circuit is at peace.
+ExactAnalysis Settle(Experiment& experiment) {
   ExactAnalysis truth(experiment);
   if (truth.IsShorted()) return truth;
   bool burnt = false;
   for (ComponentRecord& lamp : experiment.components) {
     if (lamp.kind != Lamp || lamp.state == lamp_burnt_out) continue;
-    const Rational limit = ExactValueOf(lamp.rated_voltage) * Rational(11, 10);
-    const Rational excess =
-        Abs(truth.VoltageAcross(lamp.name).value_or(Rational(0))) - limit - tolerance;
-    if (Abs(excess) < tolerance) return std::nullopt;
-    if (excess.Sign() > 0) {
+    if (GlowAt(lamp, truth.VoltageAcross(lamp.name).value_or(Rational(0))) == LampGlow::BurntOut) {
       lamp.state = lamp_burnt_out;
       burnt = true;
     }
@@ -176,20 +169,37 @@ std::optional<ExactAnalysis> Settle(Experiment& experiment) {
   return burnt ? Settle(experiment) : truth;
 }
 
-// Solves the circuit in several wire orders and holds every reading against the truth.
-void CheckReadings(const Experiment& circuit, Rule rule, Dice& dice, const std::string& label,
-                   Tally& tally) {
+// The meter's true value and the scale of its reading; none for a meter that the truth does not
+// read.
+std::optional<std::pair<Rational, Rational>> TrueValueOf(const ComponentRecord& meter,
+                                                         const ExactAnalysis& truth) {
+  if (IsVoltmeter(meter.kind)) {
+    const std::optional<Rational> value = truth.VoltageAcross(meter.name);
+    // Without a loop, a voltmeter whose ends are both on one side of the source is not read.
+    if (!value || (!truth.HasLoop() && value->Sign() == 0)) return std::nullopt;
+    return std::pair{*value, truth.SourceVoltage()};
+  }
+  if (!IsCurrentMeter(meter.kind) || !truth.HasLoop()) return std::nullopt;
+  const std::optional<Rational> value = truth.CurrentThroughMeter(meter.name);
+  if (!value) return std::nullopt;
+  return std::pair{*value, Abs(truth.SourceCurrent())};
+}
+
+// Solves the circuit in several wire orders and holds every reading, verdict, needle, glow and
+// speed against the truth.
+void CheckReadings(const Experiment& circuit, Dice& dice, const std::string& label, Tally& tally) {
   Experiment settled = circuit;
-  const std::optional<ExactAnalysis> truth = Settle(settled);
-  if (!truth || circuit.wires.empty()) return;
-  const std::string status = truth->IsShorted() ? shorted : truth->HasLoop() ? complete : no_loop;
+  const ExactAnalysis truth = Settle(settled);
+  if (circuit.wires.empty()) return;
+  const std::string status = truth.IsShorted() ? shorted : truth.HasLoop() ? complete : no_loop;
 
   std::string first_hint;
   bool differs = false;
   for (int order = 0; order < wire_orders; ++order) {
     Experiment solved = circuit;
     if (order > 0) Rewire(solved, dice);
-    const std::string hint = SolveCircuit(solved, LampDamageMode::BurnsOut).status_hint;
+    const Solution solution = SolveCircuit(solved, LampDamageMode::BurnsOut);
+    const std::string& hint = solution.status_hint;
     if (order == 0 && hint.starts_with(too_complex)) return;
     const auto where = [&] {
       return label + "\nwires: " + WiringText(solved) + "\nvalues: " + ValuesText(solved) +
@@ -200,35 +210,54 @@ void CheckReadings(const Experiment& circuit, Rule rule, Dice& dice, const std::
       first_hint = hint;
     } else if (hint != first_hint && !differs) {
       differs = true;
-      tally.Note(
-          tally.differing_orders, label,
-          "read differently by wire order: " + where() + "\nin the first order:" + first_hint);
+      tally.Note(Fault::DifferingOrders, "read differently by wire order: " + where() +
+                                             "\nin the first order:" + first_hint);
     }
     if (!hint.starts_with(status) || solved.components != settled.components) {
-      tally.Note(tally.wrong_reports, label, "a wrong status or other lamps burnt out: " + where());
+      tally.Note(Fault::WrongStatus, "a wrong status or other lamps burnt out: " + where());
       continue;
     }
-    if (truth->IsShorted()) continue;
+
+    for (const ComponentRecord& part : settled.components) {
+      if (part.kind != Lamp && part.kind != Motor) continue;
+      ++tally.states;
+      const Rational volts =
+          truth.IsShorted() ? Rational(0) : truth.VoltageAcross(part.name).value_or(Rational(0));
+      const bool right = part.kind == Motor ? solution.Motion(part.name) == MotionAt(part, volts)
+                         : part.state == lamp_burnt_out
+                             ? solution.Glow(part.name) == LampGlow::BurntOut
+                             : solution.Glow(part.name) == GlowAt(part, volts);
+      if (!right) {
+        tally.Note(Fault::WrongGlow, "a wrong glow or speed of " + ToText(part.name) + " at " +
+                                         ShownText(volts, 25) + " V\n" + where());
+      }
+    }
+    if (truth.IsShorted()) continue;
 
     for (const ComponentRecord& meter : settled.components) {
-      std::optional<Rational> value;
-      Rational circuit_scale = truth->SourceVoltage();
-      if (IsVoltmeter(meter.kind)) {
-        value = truth->VoltageAcross(meter.name);
-        // Without a loop, a voltmeter whose ends are both on one side of the source is not read.
-        if (!truth->HasLoop() && value && value->Sign() == 0) value.reset();
-      } else if (IsCurrentMeter(meter.kind) && truth->HasLoop()) {
-        value = truth->CurrentThroughMeter(meter.name);
-        circuit_scale = truth->SourceCurrent();
-      }
-      if (!value) continue;
+      const auto value_and_scale = TrueValueOf(meter, truth);
+      if (!value_and_scale) continue;
+      const auto& [value, scale] = *value_and_scale;
+      const MeterShows due = WhatMeterShows(meter, value, scale, truth.HasLoop());
+      ++(due.is_reading ? tally.readings : tally.verdicts);
       const std::string report = ReportOf(meter.name, hint);
-      const std::optional<std::string> fault =
-          FaultIn(meter, report, *value, circuit_scale, rule, tally.readings);
-      if (!fault) continue;
-      tally.Note(*fault == "a false reading" ? tally.false_readings : tally.wrong_reports, label,
-                 *fault + " of " + ToText(meter.name) + ": shown \"" + report + "\", true " +
-                     ShownText(*value, 13) + " (" + ShownText(*value, 20) + ")\n" + where());
+      const std::string truth_text =
+          "true " + ShownText(value, 40) + " beside a scale of " + ShownText(scale, 40) + ", " +
+          std::to_string(DigitsShown(value, scale)) + " digits\n" + where();
+      // A current meter on a branch that carries nothing may be told to hang in no circuit.
+      const bool idle = IsCurrentMeter(meter.kind) && value.Sign() == 0 && report == not_in_circuit;
+      if (report != due.report && !idle) {
+        const bool false_reading = due.is_reading && report.starts_with(reads);
+        tally.Note(false_reading ? Fault::FalseReading : Fault::WrongVerdict,
+                   (false_reading ? "a false reading of " : "a wrong verdict of ") +
+                       ToText(meter.name) + ": shown \"" + report + "\", due \"" + due.report +
+                       "\", " + truth_text);
+      } else if (solution.Needle(meter.name) != due.needle) {
+        tally.Note(Fault::WrongNeedle, "a wrong needle of " + ToText(meter.name) + ": at " +
+                                           std::to_string(solution.Needle(meter.name)) +
+                                           ", due at " + std::to_string(due.needle) + ", " +
+                                           truth_text);
+      }
     }
   }
 }
@@ -292,6 +321,9 @@ TEST(ExactNumbers, AreWrittenAsTheMetersWriteThem) {
       {Rational(9'999'999'999'999'999), 13, "1e+016"},
       {Rational(1, 300'000), 13, "3.333333333333e-006"},
       {Rational(1, 30'000), 1, "3e-005"},
+      // Fewer digits than the whole part has take an exponent, as "%.3g" gives one.
+      {Rational(123'456), 3, "1.23e+005"},
+      {Rational(-95, 10), 1, "-1e+001"},
   };
   for (const auto& [value, digits, text] : cases) EXPECT_EQ(ShownText(value, digits), text);
 }
@@ -299,49 +331,88 @@ TEST(ExactNumbers, AreWrittenAsTheMetersWriteThem) {
 // Readings worked out by hand: both the judge and the meter must give these texts.
 TEST(ExactJudge, ReadsWhatIsWorkedOutByHand) {
   const char* const divider = "电源1∧ 电阻1∧ 电压表1∧; 电阻1∨ 电压表1∨ 电阻2∧; 电阻2∨ 电源1∨";
+  const char* const lower_divider = "电源1∧ 电阻1∧; 电阻1∨ 电阻2∧ 电压表1∧; 电阻2∨ 电压表1∨ 电源1∨";
+  const char* const load = "电源1∧ 电压表1∧ 电流表1∧; 电流表1∨ 电阻1∧; 电阻1∨ 电压表1∨ 电源1∨";
+  const char* const motor = "电源1∧ 电流表1∧; 电流表1∨ 电动机1∧; 电动机1∨ 电源1∨";
+  // Motors whose resistances a file gives, in series with 电阻1 and its voltmeter.
+  const char* const two_motors =
+      "电源1∧ 电动机1∧; 电动机1∨ 电动机2∧; 电动机2∨ 电阻1∧ 电压表1∧; 电阻1∨ 电压表1∨ 电源1∨";
+  const char* const three_motors =
+      "电源1∧ 电动机1∧; 电动机1∨ 电动机2∧; 电动机2∨ 电动机3∧; 电动机3∨ 电阻1∧ 电压表1∧;"
+      "电阻1∨ 电压表1∨ 电源1∨";
   const struct {
     const char* circuit;
     double volts;
-    std::vector<double> ohms;
-    const char* meter;
-    const char* reading;
+    std::vector<double> ohms;  // of 电阻1, 电阻2, … in turn
+    std::vector<const char*> meters;
+    const char* reading;                  // what each of them shows, without the unit
+    std::vector<double> motor_ohms = {};  // of 电动机1, … in turn
+    double range = 1e9;                   // of every meter
   } cases[] = {
-      {divider, 3, {5, 330}, "电压表1", "0.04477611940299"},  // 3/67
-      {divider, 1.5, {1, 220}, "电压表1", "0.006787330316742"},
+      {divider, 3, {5, 330}, {"电压表1"}, "0.04477611940299"},  // 3/67
+      {divider, 1.5, {1, 220}, {"电压表1"}, "0.006787330316742"},
       // A bridge all but balanced, the galvanometer and a resistor across it.
       {"电源1∧ 电阻1∧ 电阻3∧; 电阻1∨ 电阻2∧ 电流计1∧; 电流计1∨ 电阻5∧; 电阻3∨ 电阻4∧ 电阻5∨;"
        "电阻2∨ 电阻4∨ 电源1∨",
        6,
        {10, 20, 10.00001, 20, 5},
-       "电流计1",
+       {"电流计1"},
        "7.272723085402e-008"},
+      // Seventeen digits, of which the last four round off.
+      {load, 227844.36632484998, {1}, {"电压表1", "电流表1"}, "227844.3663248"},
+      // The arms of a bridge in balance but for the rounding of what was typed: 4.3017650348705e-11
+      // of 5e6 is 8.6e-18 of the source's voltage, which leaves four digits.
+      {"电源1∧ 电阻1∧ 电阻3∧; 电阻1∨ 电阻2∧ 电压表1∨; 电阻3∨ 电阻4∧ 电压表1∧; 电阻2∨ 电阻4∨ 电源1∨",
+       5e6,
+       {76.6, 4.7, 229.79999999999998, 14.100000000000001},
+       {"电压表1"},
+       "4.302e-011"},
+      // Resistances past the largest whole number of 64 bits.
+      {motor, 1e9, {}, {"电流表1"}, "1.025156249729e-010", {9.754610580231674e+18}},
+      {motor, 1e9, {}, {"电流表1"}, "8.1000000729e-012", {1.2345678901234567e20}},
+      {lower_divider, 283136682.394357, {631701700.925027, 1}, {"电压表1"}, "0.4482126318981"},
+      {load, 4.020807848275094, {5.285290836976517}, {"电流表1"}, "0.7607543221926"},
+      // Over the range by the tolerance exactly, which is still in range.
+      {load, 6, {1}, {"电流表1"}, "6", {}, 5.9999999},
+      {load, 3, {1}, {"电流表1"}, "3", {}, 2.9999999},
+      // 1e4 Ω beside 2e25 Ω and 1e25 Ω: below 1e-21 of the source's voltage a reading is 0, and
+      // at 1e-21 it has one digit.
+      {three_motors, 1, {1e4}, {"电压表1"}, "0", {1e25, 9.99999999999999e24, 9999990000}},
+      {two_motors, 1, {1e4}, {"电压表1"}, "1e-021", {9.99999999999999e24, 9999990000}},
   };
   Dice dice(5);
-  for (const auto& [circuit, volts, ohms, meter, reading] : cases) {
+  for (const auto& [circuit, volts, ohms, meters, reading, motor_ohms, range] : cases) {
     Experiment experiment = Wired(circuit);
     FindComponent(experiment, source_name)->voltage = volts;
     for (int number = 0; const double value : ohms) {
       FindComponent(experiment, Name("电阻" + std::to_string(++number)))->resistance = value;
     }
+    for (int number = 0; const double value : motor_ohms) {
+      FindComponent(experiment, Name("电动机" + std::to_string(++number)))->resistance = value;
+    }
     for (ComponentRecord& part : experiment.components) {
-      if (IsCurrentMeter(part.kind)) part.rated_current = 1;
+      if (IsCurrentMeter(part.kind)) part.rated_current = range;
+      if (IsVoltmeter(part.kind)) part.rated_voltage = range;
     }
 
     const ExactAnalysis truth(experiment);
-    const ElementName name = Name(meter);
-    const bool is_voltmeter = IsVoltmeter(FindComponent(experiment, name)->kind);
-    const std::optional<Rational> value =
-        is_voltmeter ? truth.VoltageAcross(name) : truth.CurrentThroughMeter(name);
-    ASSERT_TRUE(value) << circuit;
-    EXPECT_EQ(ShownText(*value, 13), reading) << circuit;
-    std::set<std::string> reports;
-    for (int order = 0; order < 20; ++order) {
-      Rewire(experiment, dice);
-      reports.insert(
-          ReportOf(name, SolveCircuit(experiment, LampDamageMode::BurnsOut).status_hint));
+    for (const char* const meter : meters) {
+      SCOPED_TRACE(std::string(circuit) + ", " + meter);
+      const ComponentRecord& part = *FindComponent(experiment, Name(meter));
+      const std::string due = reads + reading + (IsVoltmeter(part.kind) ? "伏特" : "安培");
+      const auto value_and_scale = TrueValueOf(part, truth);
+      ASSERT_TRUE(value_and_scale);
+      EXPECT_EQ(WhatMeterShows(part, value_and_scale->first, value_and_scale->second, true).report,
+                due);
+      std::set<std::string> reports;
+      for (int order = 0; order < 20; ++order) {
+        Rewire(experiment, dice);
+        Experiment solved = experiment;
+        reports.insert(
+            ReportOf(part.name, SolveCircuit(solved, LampDamageMode::BurnsOut).status_hint));
+      }
+      EXPECT_THAT(reports, testing::ElementsAre(due));
     }
-    EXPECT_THAT(reports, testing::ElementsAre(reads + reading + (is_voltmeter ? "伏特" : "安培")))
-        << circuit;
   }
 }
 
@@ -384,35 +455,54 @@ TEST(ExactJudge, AgreesWithNodalAnalysisInFloatingPoint) {
   EXPECT_GT(meters, Rounds(300)) << "too few meters carry a current to prove anything";
 }
 
-// A value as a teacher types it: mostly a round or a standard one, now and then more decimals.
+// A value as a teacher types it: mostly a round or a standard one, now and then more decimals, up
+// to as many as a double keeps, or anything that the dialog takes.
 double OhmsAsTyped(Dice& dice) {
   static constexpr std::array standard = {1.0,   2.2,   3.3,   4.7,   5.0,   6.8,   10.0, 12.0,
                                           15.0,  20.0,  22.0,  33.0,  47.0,  50.0,  68.0, 100.0,
                                           150.0, 220.0, 330.0, 470.0, 680.0, 1000.0};
-  switch (dice.Between(0, 3)) {
+  switch (dice.Between(0, 5)) {
     case 0: return dice.Pick(standard);
     case 1: return Typed(dice.Between(10, 10'000), -1);
     case 2: return Typed(dice.Between(100, 1000), -dice.Between(0, 2));
-    default: return Typed(dice.Between(100'000, 999'999), -dice.Between(3, 5));  // 3.14159
+    case 3: return Typed(dice.Between(100'000, 999'999), -dice.Between(3, 5));  // 3.14159
+    case 4: return AnyTyped(dice, 1, 1000);
+    default: return AnyTyped(dice);
   }
 }
 
 double VoltsAsTyped(Dice& dice) {
   static constexpr std::array usual = {1.5, 3.0, 4.5, 6.0, 9.0, 12.0};
-  switch (dice.Between(0, 2)) {
+  switch (dice.Between(0, 4)) {
     case 0: return dice.Pick(usual);
     case 1: return Typed(dice.Between(15, 120), -1);
-    default: return Typed(dice.Between(15'000, 120'000), -4);
+    case 2: return Typed(dice.Between(15'000, 120'000), -4);
+    case 3: return AnyTyped(dice, 1, 20);
+    default: return AnyTyped(dice);
   }
 }
 
 double WattsAsTyped(Dice& dice) {
   static constexpr std::array usual = {0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 5.0};
-  switch (dice.Between(0, 2)) {
+  switch (dice.Between(0, 3)) {
     case 0: return dice.Pick(usual);
     case 1: return Typed(dice.Between(1, 50), -1);
-    default: return Typed(dice.Between(100, 5000), -3);
+    case 2: return Typed(dice.Between(100, 5000), -3);
+    default: return AnyTyped(dice, 0.1, 10);
   }
+}
+
+// A motor's resistance as a file may give it, apart from its ratings; often one whose whole part
+// runs past 64 bits.
+double MotorOhmsAsGiven(Dice& dice) {
+  return dice.OneIn(2) ? AnyTyped(dice, least_value, greatest_motor_ohms)
+                       : AnyTyped(dice, 9.2e18, 1e22);
+}
+
+// A meter's range as it is typed. A galvanometer's range keeps the allowance at a bound below a
+// tenth of a division.
+double RangeAsTyped(Dice& dice, ComponentKind kind) {
+  return AnyTyped(dice, kind == DualGalvanometer ? 1e-4 : least_value);
 }
 
 // From 10^lowest to just below 10^(highest + 1), three digits as typed.
@@ -429,10 +519,11 @@ Experiment SchoolCircuit(Topology topology, int seed, Dice& dice) {
   static constexpr std::array voltmeter_ranges = {3.0, 10.0, 15.0, 30.0};
   Experiment experiment = RandomCircuit(topology, seed);
   for (ComponentRecord& part : experiment.components) {
+    const bool unusual = dice.OneIn(4);
     switch (part.kind) {
       case Source: part.voltage = VoltsAsTyped(dice); break;
       case Lamp:
-        part.rated_voltage = dice.Pick(lamp_ratings);
+        part.rated_voltage = unusual ? AnyTyped(dice, 1, 20) : dice.Pick(lamp_ratings);
         part.resistance = OhmsAsTyped(dice);
         break;
       case Resistor: part.resistance = OhmsAsTyped(dice); break;
@@ -440,11 +531,19 @@ Experiment SchoolCircuit(Topology topology, int seed, Dice& dice) {
       case Motor:
         SetQuantity(part, Quantity::RatedVoltage, VoltsAsTyped(dice));
         SetQuantity(part, Quantity::RatedPower, WattsAsTyped(dice));
+        if (unusual) part.resistance = MotorOhmsAsGiven(dice);
         break;
-      case SingleAmmeter: part.rated_current = dice.Pick(ammeter_ranges); break;
+      case SingleAmmeter:
+        part.rated_current = unusual ? RangeAsTyped(dice, part.kind) : dice.Pick(ammeter_ranges);
+        break;
       case SingleGalvanometer:
-      case DualGalvanometer: part.rated_current = dice.Pick(galvanometer_ranges); break;
-      case SingleVoltmeter: part.rated_voltage = dice.Pick(voltmeter_ranges); break;
+      case DualGalvanometer:
+        part.rated_current =
+            unusual ? RangeAsTyped(dice, part.kind) : dice.Pick(galvanometer_ranges);
+        break;
+      case SingleVoltmeter:
+        part.rated_voltage = unusual ? RangeAsTyped(dice, part.kind) : dice.Pick(voltmeter_ranges);
+        break;
       default: break;
     }
   }
@@ -452,8 +551,7 @@ Experiment SchoolCircuit(Topology topology, int seed, Dice& dice) {
 }
 
 // Ranges from the tiny to the boundless, so that both readings and verdicts are seen.
-void PlaceMeter(Netlist& netlist, Dice& dice, bool measures_current, Netlist::Node a,
-                Netlist::Node b) {
+void PlaceMeter(Netlist& netlist, Dice& dice, bool measures_current, Node a, Node b) {
   static constexpr std::array current_meters = {SingleAmmeter, DualAmmeter, SingleGalvanometer,
                                                 DualGalvanometer};
   static constexpr std::array voltmeters = {SingleVoltmeter, DualVoltmeter};
@@ -462,34 +560,42 @@ void PlaceMeter(Netlist& netlist, Dice& dice, bool measures_current, Netlist::No
   if (dice.OneIn(4)) std::swap(a, b);
   ComponentRecord& meter = netlist.Add(kind, a, b);
   if (HasTwoRanges(kind)) return;
-  (measures_current ? meter.rated_current : meter.rated_voltage) = dice.Pick(ranges);
+  (measures_current ? meter.rated_current : meter.rated_voltage) =
+      dice.OneIn(4) ? RangeAsTyped(dice, kind) : dice.Pick(ranges);
 }
 
-double SourceVolts(Dice& dice) { return dice.OneIn(3) ? VoltsAsTyped(dice) : Spread(dice, 0, 8); }
+double SourceVolts(Dice& dice) {
+  switch (dice.Between(0, 2)) {
+    case 0: return VoltsAsTyped(dice);
+    case 1: return Spread(dice, 0, 8);
+    default: return AnyTyped(dice);
+  }
+}
 
-// R3 = R1·R4/R2·(1 + ε), with ε from 1e-3 down to 1e-12, and typed with 15 digits.
+// R3 = R1·R4/R2·(1 + ε), with ε from 1e-3 down to 1e-12, and typed with 15 to 17 digits.
 Experiment NearlyBalancedBridge(Dice& dice) {
   double r1 = 0, r2 = 0, r3 = 0, r4 = 0;
   do {
-    r1 = Spread(dice, -4, 6);
-    r2 = Spread(dice, -4, 6);
-    r4 = Spread(dice, -4, 6);
+    const bool long_typed = dice.OneIn(2);
+    r1 = long_typed ? AnyTyped(dice) : Spread(dice, -4, 6);
+    r2 = long_typed ? AnyTyped(dice) : Spread(dice, -4, 6);
+    r4 = long_typed ? AnyTyped(dice) : Spread(dice, -4, 6);
     const double epsilon = Typed(dice.Between(1, 9), -dice.Between(4, 12));
     std::array<char, 32> typed;
-    std::snprintf(typed.data(), typed.size(), "%.15g",
+    std::snprintf(typed.data(), typed.size(), "%.*g", dice.Between(15, 17),
                   r1 * r4 / r2 * (1 + (dice.OneIn(2) ? epsilon : -epsilon)));
     r3 = ParseNumber(typed.data()).value();
-  } while (r3 < 1e-6 || r3 > 1e9);
+  } while (r3 < least_value || r3 > greatest_value);
 
   Netlist netlist;
-  const Netlist::Node plus = netlist.NewNode();
-  const Netlist::Node minus = netlist.NewNode();
-  const Netlist::Node m = netlist.NewNode();
-  const Netlist::Node n = netlist.NewNode();
+  const Node plus = netlist.NewNode();
+  const Node minus = netlist.NewNode();
+  const Node m = netlist.NewNode();
+  const Node n = netlist.NewNode();
   netlist.Add(Source, plus, minus).voltage = SourceVolts(dice);
   for (const auto& [a, b, ohms] :
        {std::tuple{plus, m, r1}, {m, minus, r2}, {plus, n, r3}, {n, minus, r4}}) {
-    Netlist::Node start = a;
+    Node start = a;
     if (dice.OneIn(3)) {
       start = netlist.NewNode();
       PlaceMeter(netlist, dice, true, a, start);
@@ -497,36 +603,45 @@ Experiment NearlyBalancedBridge(Dice& dice) {
     netlist.Add(Resistor, start, b).resistance = ohms;
     if (dice.OneIn(3)) PlaceMeter(netlist, dice, false, start, b);
   }
-  const Netlist::Node middle = dice.OneIn(3) ? n : netlist.NewNode();
+  const Node middle = dice.OneIn(3) ? n : netlist.NewNode();
   PlaceMeter(netlist, dice, true, m, middle);
-  if (middle != n) netlist.Add(Resistor, middle, n).resistance = Spread(dice, -4, 6);
+  if (middle != n) {
+    netlist.Add(Resistor, middle, n).resistance =
+        dice.OneIn(2) ? AnyTyped(dice) : Spread(dice, -4, 6);
+  }
   if (dice.OneIn(2)) PlaceMeter(netlist, dice, false, m, n);
   return netlist.BuildShuffled(dice);
 }
 
 // Two to four stages in series, a stage being a resistor or two side by side, whose values lie up
-// to fifteen powers of ten apart, with the meters across and between them.
+// to fifteen powers of ten apart, or a motor whose resistance a file gives, up to 1e25, with the
+// meters across and between them.
 Experiment SteepDivider(Dice& dice) {
   Netlist netlist;
-  std::vector<Netlist::Node> nodes = {netlist.NewNode()};
-  const Netlist::Node minus = netlist.NewNode();
+  std::vector<Node> nodes = {netlist.NewNode()};
+  const Node minus = netlist.NewNode();
   for (int stage = dice.Between(2, 4); stage > 0; --stage) {
-    const Netlist::Node from = nodes.back();
-    const Netlist::Node to = stage == 1 ? minus : netlist.NewNode();
+    const Node from = nodes.back();
+    const Node to = stage == 1 ? minus : netlist.NewNode();
     for (int side = dice.OneIn(3) ? 2 : 1; side > 0; --side) {
-      Netlist::Node start = from;
+      Node start = from;
       if (dice.OneIn(3)) {
         start = netlist.NewNode();
         PlaceMeter(netlist, dice, true, from, start);
       }
-      netlist.Add(Resistor, start, to).resistance = Spread(dice, -6, 8);
+      if (dice.OneIn(5) && netlist.HasRoomFor(Motor)) {
+        netlist.Add(Motor, start, to).resistance = MotorOhmsAsGiven(dice);
+      } else {
+        netlist.Add(Resistor, start, to).resistance =
+            dice.OneIn(2) ? AnyTyped(dice) : Spread(dice, -6, 8);
+      }
     }
     nodes.push_back(to);
   }
   netlist.Add(Source, nodes.front(), minus).voltage = SourceVolts(dice);
   for (int i = dice.Between(1, 3); i > 0; --i) {
-    const Netlist::Node a = dice.Pick(nodes);
-    const Netlist::Node b = dice.Pick(nodes);
+    const Node a = dice.Pick(nodes);
+    const Node b = dice.Pick(nodes);
     if (a != b) PlaceMeter(netlist, dice, false, a, b);
   }
   return netlist.BuildShuffled(dice);
@@ -538,36 +653,338 @@ TEST(ExactReadings, SchoolCircuitsShowThirteenTrueDigits) {
     for (int seed = 0; seed < Rounds(500); ++seed) {
       Dice dice(seed);
       const Experiment circuit = SchoolCircuit(topology, seed, dice);
-      CheckReadings(circuit, Rule::AllThirteenDigits, dice,
+      CheckReadings(circuit, dice,
                     "topology " + std::to_string(static_cast<int>(topology)) + ", seed " +
                         std::to_string(seed),
                     tally);
     }
   }
-  EXPECT_GT(tally.readings, Rounds(300)) << "too few readings to prove anything";
-  tally.Expect();
+  tally.Expect(Rounds(6000), Rounds(2000));
 }
 
 TEST(ExactReadings, NearlyBalancedBridgesShowNoFalseDigit) {
   Tally tally;
   for (int seed = 0; seed < Rounds(300); ++seed) {
     Dice dice(seed);
-    CheckReadings(NearlyBalancedBridge(dice), Rule::NoFalseDigit, dice,
-                  "seed " + std::to_string(seed), tally);
+    CheckReadings(NearlyBalancedBridge(dice), dice, "seed " + std::to_string(seed), tally);
   }
-  EXPECT_GT(tally.readings, Rounds(300)) << "too few readings to prove anything";
-  tally.Expect();
+  tally.Expect(Rounds(2500), Rounds(1000));
 }
 
 TEST(ExactReadings, SteepDividersShowNoFalseDigit) {
   Tally tally;
-  for (int seed = 0; seed < Rounds(300); ++seed) {
+  for (int seed = 0; seed < Rounds(600); ++seed) {
     Dice dice(seed);
-    CheckReadings(SteepDivider(dice), Rule::NoFalseDigit, dice, "seed " + std::to_string(seed),
-                  tally);
+    CheckReadings(SteepDivider(dice), dice, "seed " + std::to_string(seed), tally);
   }
-  EXPECT_GT(tally.readings, Rounds(300)) << "too few readings to prove anything";
-  tally.Expect();
+  tally.Expect(Rounds(3000), Rounds(1800));
+}
+
+// A piece of a chain from the source's ∧ to its ∨. A voltmeter is not in the chain but across
+// the piece before it.
+struct Piece {
+  ComponentKind kind;
+  double value = 0;       // ohms of a resistor; range of a meter; rated volts of a lamp or motor
+  double ohms = 0;        // of a lamp, or of a motor as a file gives it (0: from its ratings)
+  bool reversed = false;  // ∧ towards the source's ∨
+};
+
+// Chains side by side across the source.
+Experiment Chains(double volts, const std::vector<std::vector<Piece>>& chains) {
+  Netlist netlist;
+  const Node plus = netlist.NewNode();
+  const Node minus = netlist.NewNode();
+  netlist.Add(Source, plus, minus).voltage = volts;
+  for (const std::vector<Piece>& chain : chains) {
+    std::size_t left =
+        std::ranges::count_if(chain, [](const Piece& piece) { return !IsVoltmeter(piece.kind); });
+    Node at = plus;
+    std::pair<Node, Node> last = {plus, minus};
+    for (const Piece& piece : chain) {
+      auto [a, b] =
+          IsVoltmeter(piece.kind) ? last : std::pair{at, --left == 0 ? minus : netlist.NewNode()};
+      if (!IsVoltmeter(piece.kind)) last = {a, b}, at = b;
+      if (piece.reversed) std::swap(a, b);
+      ComponentRecord& part = netlist.Add(piece.kind, a, b);
+      if (IsVoltmeter(piece.kind)) part.rated_voltage = piece.value;
+      if (IsCurrentMeter(piece.kind)) part.rated_current = piece.value;
+      if (piece.kind == Resistor) part.resistance = piece.value;
+      if (piece.kind == Lamp) part.rated_voltage = piece.value, part.resistance = piece.ohms;
+      if (piece.kind == Switch) part.state = switch_open;
+      if (piece.kind == Motor) {
+        SetQuantity(part, Quantity::RatedVoltage, piece.value);
+        if (piece.ohms != 0) part.resistance = piece.ohms;
+      }
+    }
+  }
+  return netlist.Build();
+}
+
+Experiment Chain(double volts, const std::vector<Piece>& pieces) { return Chains(volts, {pieces}); }
+
+// A whole number of so many digits, the first and the last not 0.
+Integer AnyDigits(Dice& dice, int digits) {
+  Integer number = dice.Between(1, 9);
+  for (int i = 2; i < digits; ++i) number = number * 10 + dice.Between(0, 9);
+  return digits > 1 ? number * 10 + dice.Between(1, 9) : number;
+}
+
+// A power of ten that puts the whole number within what the dialog takes.
+Rational AnyPlace(Dice& dice, const Integer& whole) {
+  const int length = static_cast<int>(whole.ToText().size());
+  return Rational(whole) * TenTo(dice.Between(-5 - length, 9 - length));
+}
+
+// The inverse of `a` modulo `m`, for a and m without a common factor: Euclid's algorithm, keeping
+// count of the multiples of `a`.
+Integer InverseModulo(const Integer& a, const Integer& m) {
+  Integer remainder = a, next_remainder = m, factor = 1, next_factor = 0;
+  while (next_remainder.Sign() != 0) {
+    const auto [quotient, rest] = DivideWithRemainder(remainder, next_remainder);
+    remainder = std::exchange(next_remainder, rest);
+    factor = std::exchange(next_factor, factor - quotient * next_factor);
+  }
+  const Integer inverse = DivideWithRemainder(factor, m).second;
+  return inverse.Sign() < 0 ? inverse + m : inverse;
+}
+
+// A current meter that reads either way: the galvanometers turned round read the negative
+// halves.
+Piece AnyCurrentMeter(Dice& dice) {
+  static constexpr std::array kinds = {SingleAmmeter, DualAmmeter, SingleGalvanometer,
+                                       DualGalvanometer};
+  const ComponentKind kind = dice.Pick(kinds);
+  const bool galvanometer = kind == SingleGalvanometer || kind == DualGalvanometer;
+  return {kind, 1e9, 0, galvanometer && dice.OneIn(2)};
+}
+
+// Readings that lie on a half of their 13th digit, or nearer to it than 1e-25 of their value,
+// through a current meter and through a voltmeter on a divider.
+TEST(ExactReadings, HalvesOfTheLastDigitRoundAwayFromZero) {
+  Tally tally;
+  int halves = 0;
+  int near_halves = 0;
+  const Integer modulus = Integer(2) * Integer::PowerOfTen(15);
+  for (int round = 0; round < Rounds(200); ++round) {
+    Dice dice(round);
+    const Piece meter = AnyCurrentMeter(dice);
+    const Piece voltmeter = {dice.OneIn(2) ? SingleVoltmeter : DualVoltmeter, 1e9};
+    const std::string label = "round " + std::to_string(round);
+
+    // 14 digits ending in 5: V / R with R a power of two times a power of ten.
+    const Integer half = AnyDigits(dice, 13) * 10 + 5;
+    const Integer two_to = std::int64_t{1} << dice.Between(0, 9);
+    const Rational volts = AnyPlace(dice, half * two_to);
+    const Rational ohms = AnyPlace(dice, two_to);
+    if (const auto v = TypedAs(volts), r = TypedAs(ohms); v && r) {
+      ++halves;
+      CheckReadings(Chain(*v, {meter, {Resistor, *r}, voltmeter}), dice, label, tally);
+    }
+    // Half of 14 digits ending in 5 across one of two equal resistors.
+    if (const auto v = TypedAs(AnyPlace(dice, half * 2))) {
+      const double r = AnyTyped(dice);
+      ++halves;
+      CheckReadings(Chain(*v, {meter, {Resistor, r}, {Resistor, r}, voltmeter}), dice, label,
+                    tally);
+    }
+
+    // With p = 2W + 1 and r·p ≡ ∓1 modulo q, s = (r·p ± 1)/q is whole and s/r = p/q ± 1/(q·r):
+    // W and a half to within 1e-28 of it, from a voltage of 14 digits and a resistance of 16.
+    const Integer odd = AnyDigits(dice, 13) * 2 + 1;
+    if (DivideWithRemainder(odd, 5).second.Sign() == 0) continue;
+    const bool above = dice.OneIn(2);
+    const Integer inverse = InverseModulo(odd, modulus);
+    const Integer r = above ? modulus - inverse : inverse;
+    if (r < Integer::PowerOfTen(14)) continue;
+    const Integer s = DivideWithRemainder(r * odd + (above ? 1 : -1), modulus).first;
+    const Rational total = AnyPlace(dice, r);
+    const Rational source = AnyPlace(dice, s);
+    const Rational current = source / total;
+    const Rational nearest_half =
+        Rational(odd, modulus) * (source / Rational(s)) / (total / Rational(r));
+    const Rational distance = current - nearest_half;
+    EXPECT_EQ(distance.Sign(), above ? 1 : -1);
+    EXPECT_LT(Abs(distance) * TenTo(25), current);
+    const auto v = TypedAs(source);
+    if (!v) continue;
+    if (const auto t = TypedAs(total)) {
+      ++near_halves;
+      CheckReadings(Chain(*v, {meter, {Resistor, *t}, voltmeter}), dice, label, tally);
+    }
+    // Across a power of ten at the bottom of the chain, no less than 1e-9 of the whole.
+    const int lowest = std::max(-6, static_cast<int>(std::ceil(std::log10(ToDouble(total)))) - 9);
+    const Rational bottom = TenTo(dice.Between(lowest, lowest + 3));
+    const auto top = TypedAs(total - bottom);
+    if (bottom < total && top && *top >= least_value && *top <= greatest_value) {
+      ++near_halves;
+      CheckReadings(Chain(*v, {meter, {Resistor, *top}, {Resistor, ToDouble(bottom)}, voltmeter}),
+                    dice, label, tally);
+    }
+  }
+  EXPECT_GE(halves, Rounds(200)) << tally.Summary();
+  EXPECT_GE(near_halves, Rounds(150)) << tally.Summary();
+  tally.Expect(Rounds(4000));
+}
+
+// Each verdict, needle, glow and speed where the value passes its bound by the tolerance exactly,
+// and where it passes it by one double more or less.
+TEST(ExactReadings, VerdictsFallAtTheirBoundsExactly) {
+  Tally tally;
+  const Rational t = exact_tolerance;
+  static constexpr std::array current_meters = {SingleAmmeter, DualAmmeter, SingleGalvanometer,
+                                                DualGalvanometer};
+  static constexpr std::array voltmeters = {SingleVoltmeter, DualVoltmeter};
+  static constexpr std::array single_meters = {SingleAmmeter, SingleGalvanometer, SingleVoltmeter};
+  int edges = 0;
+  for (int round = 0; round < Rounds(60); ++round) {
+    Dice dice(round);
+    // A value whose bound, the tolerance away, has few enough digits to be typed.
+    const Rational x = ExactValueOf(Typed(dice.Between(1, 99'999), -dice.Between(0, 4)));
+    const double ohms = AnyTyped(dice);
+    const auto meter = [&](ComponentKind kind, double range, bool reversed = false) {
+      return Piece{kind, range, 0, reversed};
+    };
+    // What reads x from a source of `volts`.
+    const auto reader = [&](ComponentKind kind, bool reversed) {
+      return [=](double volts, double bound) {
+        if (IsVoltmeter(kind)) {
+          return Chain(volts, {{Resistor, ohms}, meter(kind, bound, reversed)});
+        }
+        return Chain(volts, {meter(kind, bound, reversed), {Resistor, 1}});
+      };
+    };
+    struct Edge {
+      std::function<Experiment(double, double)> circuit;
+      Rational volts;
+      Rational bound;
+    };
+    std::vector<Edge> all;
+    for (const ComponentKind kind : current_meters) {
+      all.push_back({reader(kind, false), x, x - t});  // over the range
+    }
+    for (const ComponentKind kind : voltmeters) {
+      all.push_back({reader(kind, false), x, x - t});
+      // Without a loop, across an open switch.
+      all.push_back({[=](double volts, double bound) {
+                       return Chain(volts, {{Resistor, ohms}, {Switch}, meter(kind, bound)});
+                     },
+                     x, x - t});
+    }
+    all.push_back({reader(SingleGalvanometer, true), x, x - t});  // over the range to the left
+    for (const ComponentKind kind : single_meters) {
+      all.push_back({reader(kind, false), x, x + t});                  // 2 or 3
+      all.push_back({reader(kind, false), x, (x - t) * Rational(2)});  // 1 or 2
+    }
+    // The dual galvanometer's left stop lies half a division past -30.
+    all.push_back({reader(DualGalvanometer, true), x * Rational(61), x * Rational(60)});
+    // Halves of a division of the dual meters.
+    for (const ComponentKind kind : {DualAmmeter, DualVoltmeter}) {
+      const Rational range = kind == DualAmmeter ? Rational(3, 5) : Rational(3);
+      const Rational at = range * Rational(2 * dice.Between(0, 59) + 1, 120);
+      all.push_back({reader(kind, false), at, range});
+    }
+    // Readings of the tolerance itself: not reversed, and no needle.
+    for (const ComponentKind kind : {SingleAmmeter, DualAmmeter, SingleGalvanometer}) {
+      const bool reversed = kind != SingleGalvanometer && dice.OneIn(2);
+      all.push_back({[=](double volts, double bound) {
+                       return Chain(volts, {meter(kind, bound, reversed), {Resistor, 10}});
+                     },
+                     Rational(1, 1'000'000), Rational(1)});
+    }
+    for (const ComponentKind kind : voltmeters) {
+      all.push_back(
+          {[=](double volts, double bound) {
+             return Chain(volts, {{Resistor, 9}, {Resistor, 1}, meter(kind, bound, true)});
+           },
+           Rational(1, 1'000'000), Rational(1)});
+    }
+    // A lamp at a third of its rating, at two thirds, and at 1.1 of it.
+    const Rational lamp_x = x * Rational(11);
+    for (const Rational& rated :
+         {lamp_x * Rational(3), lamp_x * Rational(3, 2), lamp_x * Rational(10, 11)}) {
+      all.push_back({[=](double volts, double bound) {
+                       return Chain(volts, {{Lamp, bound, ohms}, meter(SingleVoltmeter, 1e9)});
+                     },
+                     lamp_x + t, rated});
+    }
+    // A motor at a third of its rating and at two thirds, either way round.
+    for (const Rational& rated : {x * Rational(3), x * Rational(3, 2)}) {
+      const bool reversed = dice.OneIn(2);
+      all.push_back({[=](double volts, double bound) {
+                       return Chain(volts, {{Motor, bound, 0, reversed}});
+                     },
+                     x + t, rated});
+    }
+    // And at the tolerance, below 162 Ω: 6 V and 2 W make 18 Ω.
+    all.push_back({[=, reversed = dice.OneIn(2)](double volts, double bound) {
+                     return Chain(volts, {{Resistor, 162}, {Motor, bound, 0, reversed}});
+                   },
+                   Rational(1, 1'000'000), Rational(6)});
+
+    for (const Edge& edge : all) {
+      const auto volts = TypedAs(edge.volts);
+      const auto bound = TypedAs(edge.bound);
+      if (!volts || !bound || *volts > greatest_value || *bound < least_value) continue;
+      ++edges;
+      constexpr double up = std::numeric_limits<double>::infinity();
+      const std::pair<double, double> variants[] = {
+          {*volts, *bound},
+          {std::nextafter(*volts, up), *bound},
+          {std::nextafter(*volts, 0.0), *bound},
+          {*volts, std::nextafter(*bound, up)},
+          {*volts, std::nextafter(*bound, 0.0)},
+      };
+      for (const auto& [v, b] : variants) {
+        CheckReadings(edge.circuit(v, b), dice, "round " + std::to_string(round), tally);
+      }
+    }
+  }
+  EXPECT_GE(edges, Rounds(60) * 20) << tally.Summary();
+  tally.Expect(Rounds(20000), Rounds(4000));
+}
+
+// Readings at 1e-9 of their scale, below which a digit goes for each tenfold, down to the cut at
+// 1e-21: on a power of ten exactly, and a double below it.
+TEST(ExactReadings, DigitsGoWhereTheScaleSays) {
+  Tally tally;
+  int cuts = 0;
+  for (int round = 0; round < Rounds(150); ++round) {
+    Dice dice(round);
+    const int tenfolds = dice.Between(9, 22);
+    const int place = dice.Between(-6, std::min(9, 25 - tenfolds));
+    const Rational ohms = TenTo(place);
+    // The rest of the chain is (10^tenfolds - 1)·ohms, in two parts of few digits.
+    const int split = tenfolds / 2;
+    const Rational first = (TenTo(tenfolds - split) - Rational(1)) * TenTo(split) * ohms;
+    const Rational second = (TenTo(split) - Rational(1)) * ohms;
+    const double volts = dice.OneIn(2) ? AnyTyped(dice) : AnyTyped(dice, 1, 1e9);
+    const auto a = TypedAs(first);
+    const auto b = TypedAs(second);
+    ASSERT_TRUE(a && b) << tenfolds << " " << place;
+    const double r = ToDouble(ohms);
+    const bool by_current = dice.OneIn(2);
+    const auto piece = [](double value) {
+      return value <= greatest_value && value >= least_value ? Piece{Resistor, value}
+                                                             : Piece{Motor, 6, value};
+    };
+    for (const double last : {*b, std::nextafter(*b, std::numeric_limits<double>::infinity()),
+                              std::nextafter(*b, 0.0)}) {
+      const Experiment circuit =
+          by_current
+              ? Chains(volts, {{{Resistor, r}}, {AnyCurrentMeter(dice), piece(*a), piece(last)}})
+              : Chain(volts, {piece(*a),
+                              piece(last),
+                              {Resistor, r},
+                              {dice.OneIn(2) ? SingleVoltmeter : DualVoltmeter, 1e9}});
+      if (last == *b) {
+        EXPECT_EQ(ExactValueOf(*a) + ExactValueOf(last), (TenTo(tenfolds) - Rational(1)) * ohms);
+        ++cuts;
+      }
+      CheckReadings(circuit, dice, "round " + std::to_string(round), tally);
+    }
+  }
+  EXPECT_GE(cuts, Rounds(150));
+  tally.Expect(Rounds(1500));
 }
 
 }  // namespace
