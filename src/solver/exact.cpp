@@ -52,7 +52,7 @@ Exact Exact::Exactly(double value) {
   return Exact(mpq_class(value));
 }
 
-Exact Exact::TimesPowerOfTen(Exact value, int exponent) {
+Exact Exact::TimesPowerOfTen(const Exact& value, int exponent) {
   if (exponent >= 0) return Exact(value.value_ * mpq_class(PowerOfTen(exponent)));
   mpq_class quotient = value.value_ / mpq_class(PowerOfTen(-exponent));
   return Exact(std::move(quotient));

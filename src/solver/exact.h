@@ -15,7 +15,7 @@ class Exact {
   // The shortest decimal that reads back to the stored double. It must be finite.
   static Exact Typed(double value);
   static Exact Exactly(double value);
-  static Exact TimesPowerOfTen(Exact value, int exponent);
+  static Exact TimesPowerOfTen(const Exact& value, int exponent);
 
   double Rough() const { return value_.get_d(); }
   int Sign() const { return sgn(value_); }

@@ -114,10 +114,9 @@ Precise operator*(const Precise& a, const Precise& b) {
   const Pair product = Multiply({a.high_, a.low_}, {b.high_, b.low_});
   const double a_size = Magnitude({a.high_, a.low_});
   const double b_size = Magnitude({b.high_, b.low_});
-  return Precise::Rounded(product.high, product.low,
-                          a_size * b.error_ + b_size * a.error_ + a.error_ * b.error_,
-                          Magnitude(product) * rounding,
-                          a_size == 0 || b_size == 0 ? 0 : NotZero(a_size * b_size));
+  return Precise::Rounded(
+      product.high, product.low, a_size * b.error_ + b_size * a.error_ + a.error_ * b.error_,
+      Magnitude(product) * rounding, a_size == 0 || b_size == 0 ? 0 : NotZero(a_size * b_size));
 }
 
 Precise operator/(const Precise& a, const Precise& b) {
@@ -138,9 +137,8 @@ Precise operator/(const Precise& a, const Precise& b) {
   // The exact divisor may lie as far as its bound from this one. If it could be 0, nothing is
   // certain.
   const double floor_left = divisor_floor - b.error_;
-  const double inherited = floor_left > 0
-                               ? (a.error_ + (Magnitude(quotient) + own) * b.error_) / floor_left
-                               : infinity;
+  const double inherited =
+      floor_left > 0 ? (a.error_ + (Magnitude(quotient) + own) * b.error_) / floor_left : infinity;
   return Precise::Rounded(quotient.high, quotient.low, inherited, own,
                           a.high_ == 0 ? 0 : NotZero(Magnitude(dividend) / Magnitude(divisor)));
 }

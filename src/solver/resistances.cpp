@@ -47,7 +47,8 @@ BridgeResult<Number> BridgeFormula(const std::array<Number, 5>& resistances,
 }
 
 template <typename Number>
-Resistances<Number>::Resistances(std::span<const ComponentRecord> components, const Reduction& reduction)
+Resistances<Number>::Resistances(std::span<const ComponentRecord> components,
+                                 const Reduction& reduction)
     : ohms_(components.size()) {
   for (const ComponentRecord& component : components) {
     const Number ohms = Number::Typed(component.resistance);

@@ -16,8 +16,7 @@ struct BridgeResult {
 };
 
 template <typename Number>
-BridgeResult<Number> BridgeFormula(const std::array<Number, 5>& resistances,
-                                   const Number& voltage);
+BridgeResult<Number> BridgeFormula(const std::array<Number, 5>& resistances, const Number& voltage);
 
 template <typename Number>
 class Resistances {

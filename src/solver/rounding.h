@@ -83,8 +83,8 @@ double RoundedTo(const Number& value, int digits) {
   // The place of the last digit shown. The rough value may be a decade off beside a power of ten.
   int place = static_cast<int>(std::floor(std::log10(std::abs(size.Rough())))) + 1 - digits;
   double whole = at_place(place);
-  for (; whole > most; whole = at_place(place)) ++place;
-  for (; whole < fewest; whole = at_place(place)) --place;
+  while (whole > most) whole = at_place(++place);
+  while (whole < fewest) whole = at_place(--place);
   // The first digit alone may have come from rounding up from the decade below, where the digits
   // are finer.
   if (whole == fewest) {

@@ -82,8 +82,8 @@ void ShowVoltmetersOpenCircuit(const Circuit& circuit, Solution& solution) {
     const std::optional<Number> neg = potentials.At(NegTerminal(meter.name));
     // Only a voltmeter across the gap reports.
     if (pos && neg && pos->Rough() != neg->Rough()) {
-      ShowVoltmeterReading(meter, *pos - *neg, source_voltage,
-                           texts::open_circuit_voltage_reversed, solution);
+      ShowVoltmeterReading(meter, *pos - *neg, source_voltage, texts::open_circuit_voltage_reversed,
+                           solution);
     }
   }
 }

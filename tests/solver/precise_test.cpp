@@ -104,12 +104,12 @@ TEST(Precise, TellsTheSignOnlyWhereItIsSure) {
       {"a typed value is its decimal",
        Precise::Typed(10.00001) * Precise(20) - Precise::Typed(200.0002), std::nullopt},
       {"an exact 0", Precise() - Precise(), 0},
-      {"a tiny difference that the bound resolves",
-       Precise(1) + Precise::Typed(1e-25) - Precise(1), 1},
+      {"a tiny difference that the bound resolves", Precise(1) + Precise::Typed(1e-25) - Precise(1),
+       1},
       {"an infinite current", Precise::Typed(-infinity), -1},
       {"a divisor of exactly 0, as with doubles", Precise(1) / Precise(), 1},
-      {"a value past the range that the bound holds in", Precise::Typed(1e-200) *
-       Precise::Typed(1e-200), std::nullopt},
+      {"a value past the range that the bound holds in",
+       Precise::Typed(1e-200) * Precise::Typed(1e-200), std::nullopt},
   };
   for (const auto& [what, value, sign] : cases) EXPECT_EQ(SignOf(value), sign) << what;
   EXPECT_EQ((Precise(1) / Precise()).Rough(), infinity);
