@@ -61,13 +61,33 @@ TEST(ExperimentText, DamageIsRefusedWithItsLineAndReason) {
       {"3.1", "3.10.2", "第1行：只能打开 3.1 版的文件，这个文件的版本是：“3.10.2”"},
       {"3.1", "3.\x8f\x01Vant", "第1行：文件已损坏，读不出它的版本。"},
       {"3.1", "3..1", "第1行：文件已损坏"},
+      // A garbled block that happens to go on from the version with digits and a line end.
+      {"3.1\ncompone", "3.10\n3Fz\xa3\xcd\x94", "第1行：文件已损坏，读不出它的版本。"},
       {"end\n", "", "第6行：文件不完整"},
       {"end\n", "end\nend\n", "第7行：文件的结尾之后"},
-      {"wire", "rope\x01\xff", "第4行：无法识别的记录：“rope??”"},
+      {"wire", "rope", "第4行：无法识别的记录：“rope”"},
+      {"wire", "rope\x01\xff", "第4行：文件已损坏。"},
       {"\t255", "", "第5行：缺少字段"},
       {"\t255", "\t255\t", "第5行：有多余的字段"},
       {"\t255", "\t-1", "第5行：导线的颜色无效"},
       {"\t电灯\t", "\t电容\t", "第3行：未知的元件类别：“电容”"},
+      // Bytes that no one can read are no slip of the hand, and are not shown.
+      {"电灯1\t", "电阻\u202e1\t", "第3行：文件已损坏。"},  // text direction
+      {"电灯1\t", "电灯\u20291\t", "第3行：文件已损坏。"},  // paragraph separator
+      {"\t电灯\t", "\t电\u200b灯\t", "第3行：文件已损坏。"},
+      {"\t电灯\t", "\t电灯\ufeff\t", "第3行：文件已损坏。"},
+      {"\t电灯\t", "\t\ue000\t", "第3行：文件已损坏。"},        // private use
+      {"\t电灯\t", "\t电\xe7\x81\t", "第3行：文件已损坏。"},    // a character cut short
+      {"\t电灯\t", "\t\xed\xa0\x80\t", "第3行：文件已损坏。"},  // half of a surrogate pair
+      {"\t电灯\t", "\t\xc0\xb1\t", "第3行：文件已损坏。"},      // "1", too long
+      {"\t电灯\t", "\t电灯\u0085\t", "第3行：文件已损坏。"},
+      {"\t电灯\t", "\t电灯\x7f\t", "第3行：文件已损坏。"},
+      {"\t电灯\t", "\t\U0002000b\t", "第3行：文件已损坏。"},
+      // Damage that ends a line early leaves its garbage to the next one.
+      {"\t0\nwire\t电灯1∨",
+       "\t\n\x8f"
+       "ire\t电灯1∨",
+       "第4行：文件已损坏。"},
       {"电灯1\t", "电阻1\t", "第3行：元件名称应是"},
       {"电灯1\t", "电灯1左\t", "第3行：元件名称应是"},
       {"电灯1\t", "电灯1000001\t", "第3行：元件名称应是"},
@@ -80,6 +100,8 @@ TEST(ExperimentText, DamageIsRefusedWithItsLineAndReason) {
       {"电灯\t0", "电灯\tx", "第3行：元件不可能处于这种状态：“x”"},
       {"\t10\t", "\t0\t", "第3行：电灯1：电阻值必须是"},
       {"\t10\t", "\tnan\t", "第3行：不是有效的数"},
+      {"\t10\t", "\t10Ω\t", "第3行：不是有效的数：“10Ω”"},
+      {"\t10\t", "\t１０\t", "第3行：不是有效的数：“１０”"},
       {"220", "1000001", "第3行：坐标应是"},
       {"|274", "|-1000001", "第4行：坐标应是"},
       {"电灯1∧", "电灯2∧", "第4行：导线连到了不存在"},
