@@ -1,4 +1,4 @@
-// The bytes of an experiment file (.aie): the experiment text, framed and encrypted.
+// The bytes of an experiment file (.aie): the experiment text, framed, sealed and encrypted.
 //
 // The encryption keeps values that a teacher marked 未知 from a glance in a text editor, no more.
 #pragma once
@@ -13,8 +13,9 @@ namespace ferrowen {
 // The default of the setting `file_password`.
 inline constexpr std::string_view default_file_password = "Ferrowen";
 
-// A longer file is refused, so there is no need to read more than one byte beyond this.
-inline constexpr std::size_t max_file_size = max_text_size + 8;
+// A longer file is refused, so there is no need to read more than one byte beyond this: the text
+// with its length, zero bytes and seal.
+inline constexpr std::size_t max_file_size = max_text_size + 16;
 
 // Throws a FileError if the file would be too large to open again.
 std::string EncodeExperimentFile(const Experiment& experiment, std::string_view password);

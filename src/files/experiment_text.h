@@ -20,6 +20,11 @@ inline constexpr std::size_t max_text_size = std::size_t{16} << 20;
 std::string WriteExperimentText(const Experiment& experiment);
 
 // Gives the whole experiment or throws a FileError that says what is wrong, and on which line.
+// A line that a person could not read has been damaged, and is not shown.
 Experiment ReadExperimentText(std::string_view text);
+
+// For a text that is known to be damaged: throws `damage` on the first line where the reader finds
+// a fault, and returns if it finds none.
+void LocateDamage(std::string_view text, std::string_view damage);
 
 }  // namespace ferrowen

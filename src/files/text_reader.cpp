@@ -1,5 +1,7 @@
 // Reading the experiment text. Nothing gets through that the editor or the solver cannot handle.
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <utility>
 
 #include "files/experiment_text.h"
@@ -20,21 +22,78 @@ std::optional<std::string_view> TakeUpTo(std::string_view& text, std::string_vie
   return taken;
 }
 
-// The start of a damaged field, fit for a message: whole UTF-8 characters that can be shown.
+// The next character of `text`, cut off it. None if its bytes are no UTF-8, or not the shortest, or
+// that of a character beyond U+FFFF, which no school text needs.
+std::optional<char32_t> TakeCharacter(std::string_view& text) {
+  const auto lead = static_cast<unsigned char>(text.front());
+  const std::size_t size = lead < 0x80   ? 1
+                           : lead < 0xc0 ? 0
+                           : lead < 0xe0 ? 2
+                           : lead < 0xf0 ? 3
+                                         : 0;
+  if (size == 0 || text.size() < size) return std::nullopt;
+  char32_t character = size == 1 ? lead : lead & (0x7f >> size);
+  for (std::size_t i = 1; i < size; ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if ((byte & 0xc0) != 0x80) return std::nullopt;
+    character = character << 6 | (byte & 0x3f);
+  }
+  constexpr std::array<char32_t, 4> least = {0, 0, 0x80, 0x800};
+  if (character < least.at(size)) return std::nullopt;
+  text.remove_prefix(size);
+  return character;
+}
+
+// What a person can read in a school text: tabs and line ends, letters, digits and signs, Chinese
+// with its punctuation, and the full-width forms that input methods type. Left out are the control
+// and format characters (text direction and line separators among them), private use, and code
+// points that name no character, which a damaged byte makes far more often.
+constexpr std::pair<char32_t, char32_t> plain_characters[] = {
+    {0x09, 0x0a},                        // tab, line end
+    {0x20, 0x7e},                        // ASCII
+    {0xa0, 0xac},                        // Latin-1 signs, without the soft hyphen
+    {0xae, 0x17f},                       // ° ± µ × ÷ and the Latin letters with marks
+    {0x1cd, 0x1dc},                      // pinyin: ǎ ǐ ǒ ǔ ǖ ǘ ǚ ǜ
+    {0x391, 0x3a1},                      // Greek capitals
+    {0x3a3, 0x3a9},                      // …Ω
+    {0x3b1, 0x3c9},                      // Greek small letters
+    {0x2010, 0x2027},                    // dashes, quotes, …
+    {0x2030, 0x205e},                    // ‰ ′ ″ ※
+    {0x2100, 0x218b},                    // ℃ Ω Ⅰ Ⅱ
+    {0x2190, 0x2426},                    // arrows, ∧ ∨ and the other operators, technical signs
+    {0x2440, 0x244a}, {0x2460, 0x27bf},  // ① ② ┇ ■ ○ ◎ ● ★ ✓
+    {0x2e80, 0x2e99},                    // radicals
+    {0x2e9b, 0x2ef3}, {0x2f00, 0x2fd5}, {0x3000, 0x303f},  // 、。「」【】
+    {0x3041, 0x3096},                                      // kana
+    {0x3099, 0x30ff}, {0x3105, 0x312f},                    // bopomofo
+    {0x3200, 0x321e},                                      // ㈠ ㈡
+    {0x3220, 0x33ff},                                      // ㊣ ㎡ ㎏
+    {0x3400, 0x4dbf},                                      // Chinese characters
+    {0x4e00, 0x9fff}, {0xf900, 0xfa6d}, {0xfa70, 0xfad9},
+    {0xfe10, 0xfe19},  // vertical and small forms
+    {0xfe30, 0xfe52}, {0xfe54, 0xfe66}, {0xfe68, 0xfe6b},
+    {0xff01, 0xff60},  // full-width forms: ０ Ａ （ ）
+    {0xffe0, 0xffe6},  // ￥
+};
+
+bool IsPlainText(std::string_view text) {
+  while (!text.empty()) {
+    const std::optional<char32_t> character = TakeCharacter(text);
+    if (!character || std::ranges::none_of(plain_characters, [&](const auto& range) {
+          return range.first <= *character && *character <= range.second;
+        })) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The start of a faulty field, fit for a message: its first 40 bytes, in whole characters.
 std::string Excerpt(std::string_view field) {
   constexpr std::size_t max_length = 40;
-  const auto is_tail = [](char byte) { return (byte & 0xc0) == 0x80; };
-  std::string excerpt;
-  while (!field.empty() && excerpt.size() < max_length) {
-    const std::string_view character(field.begin(),
-                                     std::find_if_not(field.begin() + 1, field.end(), is_tail));
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(character[i]); };
-    const bool is_ascii = character.size() == 1 && byte(0) >= 0x20 && byte(0) < 0x7f;
-    const bool is_chinese_or_mark = character.size() == 3 && byte(0) >= 0xe2 && byte(0) <= 0xe9;
-    excerpt.append(is_ascii || is_chinese_or_mark ? character : "?");
-    field.remove_prefix(character.size());
-  }
-  return "“" + excerpt + (field.empty() ? "”" : "…”");
+  std::size_t length = std::min(field.size(), max_length);
+  while (length < field.size() && (field[length] & 0xc0) == 0x80) ++length;
+  return "“" + std::string(field.substr(0, length)) + (length < field.size() ? "…”" : "”");
 }
 
 // Another version names itself in digits and dots, as "3.0" or "4.1.2". Anything else on the first
@@ -48,25 +107,40 @@ bool IsVersionNumber(std::string_view text) {
 
 class Reader {
  public:
-  explicit Reader(std::string_view text) : rest_(text) {}
+  // With a `damage`, the text is known to be damaged, and any fault is told as that.
+  Reader(std::string_view text, std::optional<std::string_view> damage)
+      : text_(text), rest_(text), damage_(damage) {}
 
   Experiment Read() && {
     if (!rest_.starts_with(syntax::signature)) Refuse(texts::not_an_experiment);
     rest_.remove_prefix(syntax::signature.size());
     const std::string_view version = TakeLine();
-    if (!IsVersionNumber(version)) Refuse(texts::damaged_header);
-    if (version != syntax::version) Refuse(texts::other_version, version);
+    if (!IsVersionNumber(version)) Fail(texts::damaged_header);
+    if (version != syntax::version) {
+      // A block that damage garbled may begin with digits, but seldom goes on in plain text.
+      if (!IsPlainText(text_)) Fail(texts::damaged_header);
+      Refuse(texts::other_version, version);
+    }
 
     while (ReadRecord()) {
     }
     ++line_number_;
+    line_ = rest_;
     if (!rest_.empty()) Refuse(texts::surplus_content);
     return std::move(experiment_);
   }
 
  private:
-  [[noreturn]] void Refuse(std::string_view reason) const {
+  [[noreturn]] void Fail(std::string_view reason) const {
     throw FileError(texts::OnLine(line_number_).append(reason));
+  }
+
+  // A fault in the current line. Where damage made it, its reason and its bytes would mislead. A
+  // garbled block may end the line early and leave its unreadable bytes to the next one.
+  [[noreturn]] void Refuse(std::string_view reason) const {
+    if (damage_) Fail(*damage_);
+    const std::string_view next_line = rest_.substr(0, rest_.find(syntax::line_end));
+    Fail(IsPlainText(line_) && IsPlainText(next_line) ? reason : texts::damaged);
   }
 
   [[noreturn]] void Refuse(std::string_view reason, std::string_view field) const {
@@ -74,9 +148,11 @@ class Reader {
   }
 
   std::string_view TakeLine() {
-    if (const auto line = TakeUpTo(rest_, syntax::line_end)) return *line;
-    // The last line is whole even without its line end.
-    if (rest_ != syntax::end) Refuse(texts::cut_short);
+    if (const auto line = TakeUpTo(rest_, syntax::line_end)) return line_ = *line;
+    // The last line is whole even without its line end. One that was cut short may end within a
+    // character, but nothing of it is shown.
+    line_ = rest_;
+    if (rest_ != syntax::end) Fail(damage_.value_or(texts::cut_short));
     return std::exchange(rest_, {});
   }
 
@@ -199,18 +275,23 @@ class Reader {
     return *number;
   }
 
+  std::string_view text_;
   std::string_view rest_;
-  std::optional<std::string_view> fields_;  // what is left of the line, if any field is
+  std::string_view line_;                   // the one being read
+  std::optional<std::string_view> fields_;  // what is left of it, if any field is
   std::size_t line_number_ = 1;
   Experiment experiment_;
   IdMap<ElementName, std::size_t> index_of_;
+  std::optional<std::string_view> damage_;
 };
 
 }  // namespace
 
 Experiment ReadExperimentText(std::string_view text) {
   if (text.size() > max_text_size) throw FileError(texts::too_large);
-  return Reader(text).Read();
+  return Reader(text, std::nullopt).Read();
 }
+
+void LocateDamage(std::string_view text, std::string_view damage) { Reader(text, damage).Read(); }
 
 }  // namespace ferrowen

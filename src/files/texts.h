@@ -10,10 +10,11 @@ inline std::string OnLine(std::size_t line) { return "第" + std::to_string(line
 
 inline constexpr std::string_view not_an_experiment = "这不是 Ferrowen 的实验文件。";
 inline constexpr std::string_view not_an_experiment_or_wrong_password =
-    "这不是 Ferrowen 的实验文件，或者文件密码不对。";
+    "这不是 Ferrowen 的实验文件，或者文件密码不对，或者文件已损坏。";
 inline constexpr std::string_view too_large = "实验文件超过了 16 MB。";
 inline constexpr std::string_view cut_short = "文件不完整，后面的内容已丢失。";
 inline constexpr std::string_view surplus_content = "文件的结尾之后还有多余的内容。";
+inline constexpr std::string_view damaged = "文件已损坏。";
 inline constexpr std::string_view damaged_header = "文件已损坏，读不出它的版本。";
 inline constexpr std::string_view other_version = "只能打开 3.1 版的文件，这个文件的版本是：";
 inline constexpr std::string_view unknown_record = "无法识别的记录：";

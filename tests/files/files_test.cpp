@@ -1,5 +1,12 @@
 // What is saved comes back the same, and what is damaged is refused with a reason.
 #include <gmock/gmock.h>
+#include <iconv.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "files/experiment_file.h"
 #include "support/circuits.h"
@@ -8,6 +15,7 @@ namespace ferrowen {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 const std::string lamp_on_a_source =
     "FERROWEN\t3.1\n"
@@ -61,13 +69,33 @@ TEST(ExperimentText, DamageIsRefusedWithItsLineAndReason) {
       {"3.1", "3.10.2", "第1行：只能打开 3.1 版的文件，这个文件的版本是：“3.10.2”"},
       {"3.1", "3.\x8f\x01Vant", "第1行：文件已损坏，读不出它的版本。"},
       {"3.1", "3..1", "第1行：文件已损坏"},
+      // A garbled block that happens to go on from the version with digits and a line end.
+      {"3.1\ncompone", "3.10\n3Fz\xa3\xcd\x94", "第1行：文件已损坏，读不出它的版本。"},
       {"end\n", "", "第6行：文件不完整"},
       {"end\n", "end\nend\n", "第7行：文件的结尾之后"},
-      {"wire", "rope\x01\xff", "第4行：无法识别的记录：“rope??”"},
+      {"wire", "rope", "第4行：无法识别的记录：“rope”"},
+      {"wire", "rope\x01\xff", "第4行：文件已损坏。"},
       {"\t255", "", "第5行：缺少字段"},
       {"\t255", "\t255\t", "第5行：有多余的字段"},
       {"\t255", "\t-1", "第5行：导线的颜色无效"},
       {"\t电灯\t", "\t电容\t", "第3行：未知的元件类别：“电容”"},
+      // Bytes that no one can read are no slip of the hand, and are not shown.
+      {"电灯1\t", "电阻\u202e1\t", "第3行：文件已损坏。"},  // text direction
+      {"电灯1\t", "电灯\u20291\t", "第3行：文件已损坏。"},  // paragraph separator
+      {"\t电灯\t", "\t电\u200b灯\t", "第3行：文件已损坏。"},
+      {"\t电灯\t", "\t电灯\ufeff\t", "第3行：文件已损坏。"},
+      {"\t电灯\t", "\t\ue000\t", "第3行：文件已损坏。"},        // private use
+      {"\t电灯\t", "\t电\xe7\x81\t", "第3行：文件已损坏。"},    // a character cut short
+      {"\t电灯\t", "\t\xed\xa0\x80\t", "第3行：文件已损坏。"},  // half of a surrogate pair
+      {"\t电灯\t", "\t\xc0\xb1\t", "第3行：文件已损坏。"},      // "1", too long
+      {"\t电灯\t", "\t电灯\u0085\t", "第3行：文件已损坏。"},
+      {"\t电灯\t", "\t电灯\x7f\t", "第3行：文件已损坏。"},
+      {"\t电灯\t", "\t\U0002000b\t", "第3行：文件已损坏。"},
+      // Damage that ends a line early leaves its garbage to the next one.
+      {"\t0\nwire\t电灯1∨",
+       "\t\n\x8f"
+       "ire\t电灯1∨",
+       "第4行：文件已损坏。"},
       {"电灯1\t", "电阻1\t", "第3行：元件名称应是"},
       {"电灯1\t", "电灯1左\t", "第3行：元件名称应是"},
       {"电灯1\t", "电灯1000001\t", "第3行：元件名称应是"},
@@ -80,6 +108,8 @@ TEST(ExperimentText, DamageIsRefusedWithItsLineAndReason) {
       {"电灯\t0", "电灯\tx", "第3行：元件不可能处于这种状态：“x”"},
       {"\t10\t", "\t0\t", "第3行：电灯1：电阻值必须是"},
       {"\t10\t", "\tnan\t", "第3行：不是有效的数"},
+      {"\t10\t", "\t10Ω\t", "第3行：不是有效的数：“10Ω”"},
+      {"\t10\t", "\t１０\t", "第3行：不是有效的数：“１０”"},
       {"220", "1000001", "第3行：坐标应是"},
       {"|274", "|-1000001", "第4行：坐标应是"},
       {"电灯1∧", "电灯2∧", "第4行：导线连到了不存在"},
@@ -115,16 +145,19 @@ TEST(ExperimentFile, OpensAsItWasSaved) {
   }
 }
 
-// The bytes are those that `openssl enc -des-ecb -nopad` makes of the frame.
+// The bytes are those that `openssl enc -des-ecb -nopad` makes of the frame and, after it, the
+// first eight bytes of its `sha256sum`.
 TEST(ExperimentFile, IsTheFramedTextUnderDes) {
   EXPECT_EQ(EncodeExperimentFile({}, "Ferrowen"),
             std::string_view("\x69\xbf\xfb\x36\x16\xc3\x52\x14\x7c\x43\xfc\xb1"
-                             "\xfa\x78\xd4\x84\x72\xe5\xfd\x1e\x0b\xe4\x7e\x16",
-                             24));
+                             "\xfa\x78\xd4\x84\x72\xe5\xfd\x1e\x0b\xe4\x7e\x16"
+                             "\x2e\xd4\x53\x51\x73\x1e\x05\x82",
+                             32));
   EXPECT_EQ(EncodeExperimentFile({}, "Ferrowen3.1"),
             std::string_view("\x05\x1e\x0f\xae\x7c\xd6\x44\xcf\x0a\x6d\x91\x17"
-                             "\xba\xd8\xc7\x6a\xd2\x27\x09\x79\x9f\xbc\x00\x4e",
-                             24));
+                             "\xba\xd8\xc7\x6a\xd2\x27\x09\x79\x9f\xbc\x00\x4e"
+                             "\x50\xc8\x85\x59\x9f\x26\x01\xe5",
+                             32));
 }
 
 TEST(ExperimentFile, IsRefusedWhenCutShortDamagedOrUnderAnotherPassword) {
@@ -133,14 +166,177 @@ TEST(ExperimentFile, IsRefusedWhenCutShortDamagedOrUnderAnotherPassword) {
   EXPECT_THAT(FileRefusal(file, "other"), HasSubstr("密码不对"));
   EXPECT_THAT(FileRefusal(lamp_on_a_source), HasSubstr("这不是 Ferrowen 的实验文件"));
   EXPECT_THAT(FileRefusal(file + "x"), HasSubstr("多余的内容"));
+  // Without the whole of its seal, a file is as an older version wrote it, and opens.
+  const std::size_t frame_size = file.size() - 8;
   for (std::size_t size = 0; size < file.size(); ++size) {
-    EXPECT_THAT(FileRefusal(file.substr(0, size)), HasSubstr(size < 16 ? "这不是" : "文件不完整"));
+    const char* const reason = size < 8            ? "这不是"
+                               : size < frame_size ? "文件不完整"
+                               : size > frame_size ? "文件已损坏"
+                                                   : "accepted";
+    EXPECT_THAT(FileRefusal(file.substr(0, size)), HasSubstr(reason)) << size;
   }
   // A flipped bit garbles the block that ends the first line, and none of it is shown.
   for (std::size_t at = 16; at < 24; ++at) {
     std::string damaged = file;
     damaged[at] ^= 1;
     EXPECT_EQ(FileRefusal(damaged), "第1行：文件已损坏，读不出它的版本。") << at;
+  }
+}
+
+const std::filesystem::path lessons = FERROWEN_EXAMPLES;
+
+std::string Contents(const std::filesystem::path& path) {
+  std::ostringstream bytes;
+  bytes << std::ifstream(path, std::ios::binary).rdbuf();
+  return bytes.str();
+}
+
+// The lessons were saved before files had a seal. Saved again, each is the same bytes with the seal
+// after them, so that whatever reads the frame alone reads both alike.
+TEST(ExperimentFile, FromBeforeTheSealOpensAndIsSealedWhenSaved) {
+  for (const auto& lesson : std::filesystem::directory_iterator(lessons)) {
+    const std::string old_file = Contents(lesson.path());
+    const std::string file = EncodeExperimentFile(
+        DecodeExperimentFile(old_file, default_file_password), default_file_password);
+    EXPECT_EQ(file.size(), old_file.size() + 8) << lesson.path();
+    EXPECT_TRUE(file.starts_with(old_file)) << lesson.path();
+  }
+}
+
+// Whether a person can read every character of `text`: UTF-8 without control or format characters,
+// private use, or the mark that stands for broken bytes. Judged apart from the reader, by iconv.
+bool IsReadable(std::string_view text) {
+  std::wstring characters(text.size(), L'\0');
+  const iconv_t to_characters = iconv_open("WCHAR_T", "UTF-8");
+  char* in = const_cast<char*>(text.data());
+  auto* out = reinterpret_cast<char*>(characters.data());
+  std::size_t in_left = text.size();
+  std::size_t out_left = characters.size() * sizeof(wchar_t);
+  const bool converted = iconv(to_characters, &in, &in_left, &out, &out_left) != std::size_t(-1);
+  iconv_close(to_characters);
+  characters.resize(characters.size() - out_left / sizeof(wchar_t));
+  const auto unreadable = [](wchar_t c) {
+    const auto within = [&](wchar_t low, wchar_t high) { return low <= c && c <= high; };
+    return within(0, 0x1f) || within(0x7f, 0x9f) || within(0x200b, 0x200f) ||
+           within(0x2028, 0x202e) || within(0x2060, 0x206f) || c == 0xfeff || c == 0xfffd ||
+           within(0xe000, 0xf8ff) || c >= 0xf0000;
+  };
+  return converted && std::ranges::none_of(characters, unreadable);
+}
+
+// What a message quotes of a field, if anything.
+std::string_view QuotedIn(std::string_view message) {
+  const std::size_t open = message.find("“");
+  if (open == std::string_view::npos) return {};
+  message.remove_prefix(open + std::string_view("“").size());
+  return message.substr(0, message.rfind("”"));
+}
+
+// A file from before the seal, damaged: a bit flipped at byte 40, 60 or 100 showed garbled bytes,
+// and a block that read as version 3.10 was taken for another version.
+TEST(ExperimentFile, DamageToOneFromBeforeTheSealIsToldAsDamage) {
+  const std::string file = Contents(lessons / "measuring_a_resistance.aie");
+  struct Case {
+    std::size_t at;
+    std::string_view flips;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {16, std::string_view("\0\0\0\xac\0\0\x42\0", 8), "第1行：文件已损坏，读不出它的版本。"},
+      {40, "\x01", "第2行：文件已损坏。"},
+      {60, "\x01", "第2行：文件已损坏。"},
+      {100, "\x01", "第3行：文件已损坏。"},
+  };
+  for (const auto& [at, flips, reason] : cases) {
+    std::string damaged = file;
+    for (std::size_t i = 0; i < flips.size(); ++i) damaged[at + i] ^= flips[i];
+    EXPECT_EQ(FileRefusal(damaged), reason) << at;
+  }
+
+  // Without a seal, garbled bytes that happen to be plain text may still be quoted, but nothing
+  // that cannot be read, and never as another version.
+  for (const auto& lesson : std::filesystem::directory_iterator(lessons)) {
+    const std::string old_file = Contents(lesson.path());
+    for (std::size_t at = 0; at < old_file.size(); ++at) {
+      std::string damaged = old_file;
+      damaged[at] ^= static_cast<char>(1 << at % 8);
+      const std::string refusal = FileRefusal(damaged);
+      EXPECT_NE(refusal, "accepted") << lesson.path() << at;
+      EXPECT_THAT(refusal, Not(HasSubstr("版本是"))) << lesson.path() << at;
+      EXPECT_TRUE(IsReadable(QuotedIn(refusal))) << refusal;
+    }
+  }
+}
+
+// Every bit of a sealed lesson flipped in turn, every block cut out or put in, and random cuts and
+// inserts. Each is told as damage, with no byte of it shown, on a line that the damage reached if
+// the message names one. A file may open only if it lost nothing.
+class SealedLesson : public testing::Test {
+ protected:
+  // The line where the block of `at` begins; damage to the file reaches no line before it.
+  std::size_t LineOf(std::size_t at) const {
+    const std::size_t text_at = std::clamp<std::ptrdiff_t>(
+        static_cast<std::ptrdiff_t>(at / 8 * 8) - 4, 0, static_cast<std::ptrdiff_t>(text.size()));
+    return 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + text_at, '\n'));
+  }
+
+  // `first` is the first byte that was changed, and `last` the last one that the damage reached.
+  void ExpectDamage(const std::string& damaged, std::size_t first, std::size_t last,
+                    const testing::Matcher<const std::string&>& reasons) const {
+    const std::string refusal = FileRefusal(damaged);
+    if (refusal == "accepted") {
+      EXPECT_TRUE(DecodeExperimentFile(damaged, default_file_password) == experiment) << first;
+      return;
+    }
+    EXPECT_THAT(refusal, reasons) << first;
+    if (refusal.starts_with("这不是")) {
+      EXPECT_LT(first, 16);
+    }
+    std::size_t line = 0;
+    if (std::sscanf(refusal.c_str(), "第%zu行", &line) == 1) {
+      EXPECT_GE(line, LineOf(first)) << refusal << " at " << first;
+      // A line end that damage made may push its fault onto the next line.
+      EXPECT_LE(line, LineOf(last + 7) + 1) << refusal << " at " << first;
+    }
+  }
+
+  const Experiment experiment =
+      DecodeExperimentFile(Contents(lessons / "measuring_a_resistance.aie"), default_file_password);
+  const std::string text = WriteExperimentText(experiment);
+  const std::string file = EncodeExperimentFile(experiment, default_file_password);
+};
+
+TEST_F(SealedLesson, IsDamagedByAnyFlippedBit) {
+  const auto reasons = testing::MatchesRegex("(第[0-9]+行：)?文件已损坏(，读不出它的版本)?。");
+  for (std::size_t bit = 0; bit < file.size() * 8; ++bit) {
+    std::string damaged = file;
+    damaged[bit / 8] ^= static_cast<char>(1 << bit % 8);
+    ExpectDamage(damaged, bit / 8, bit / 8, reasons);
+  }
+}
+
+TEST_F(SealedLesson, IsDamagedByAnyCutOrInsert) {
+  const auto reasons = testing::MatchesRegex(
+      "(第[0-9]+行：)?(文件已损坏(，读不出它的版本)?|文件不完整，后面的内容已丢失)。|"
+      "这不是 Ferrowen 的实验文件，或者文件密码不对，或者文件已损坏。");
+  const std::string block = file.substr(0, 8);
+  for (std::size_t at = 0; at < file.size(); at += 8) {
+    ExpectDamage(std::string(file).erase(at, 8), at, file.size(), reasons);
+    ExpectDamage(std::string(file).insert(at, block), at, file.size(), reasons);
+  }
+  Dice dice(1);
+  for (int round = 0; round < Rounds(2000); ++round) {
+    const auto at = static_cast<std::size_t>(dice.Between(0, static_cast<int>(file.size()) - 1));
+    const int size = dice.Between(1, dice.Pick(std::array{7, 9, 100}));
+    std::string damaged = file;
+    if (dice.OneIn(2)) {
+      damaged.erase(at, static_cast<std::size_t>(size));
+    } else {
+      std::string bytes;
+      for (int i = 0; i < size; ++i) bytes += static_cast<char>(dice.Between(0, 255));
+      damaged.insert(at, bytes);
+    }
+    ExpectDamage(damaged, at, file.size(), reasons);
   }
 }
 
