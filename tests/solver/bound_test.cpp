@@ -192,7 +192,8 @@ TEST(Bound, HoldsForFormulasThatCancelOrChain) {
     Both value;
   } cases[] = {
       {"17 digits whose low part is negative", Typed(227844.36632484998)},
-      {"17 digits whose low part is positive, negated", Typed(-1.2345678901234567e20)},
+      {"17 digits whose low part is positive, negated", Typed(-1.2345678901234565e20)},
+      {"past 1e20", Typed(1.2345678901234567e20)},
       {"past what an int64 holds", Typed(9.754610580231674e+18)},
       {"a power of ten past what a double holds exactly", Typed(1e25)},
       {"16 digits", Typed(229.79999999999998)},
