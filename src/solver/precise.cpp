@@ -77,6 +77,10 @@ Pair Divide(Pair a, Pair b) {
 
 double Magnitude(Pair a) { return std::abs(a.high) + std::abs(a.low); }
 
+// What an operand's bound adds to a product. An exact 0 times a number of any bound, even an
+// infinite one, is still exactly 0.
+double Times(double size, double error) { return size == 0 || error == 0 ? 0 : size * error; }
+
 // The size of a result that is not 0, kept from underflowing to 0 itself.
 double NotZero(double size) { return std::max(size, std::numeric_limits<double>::denorm_min()); }
 
@@ -97,33 +101,34 @@ Precise Precise::Rounded(double high, double low, double inherited, double own, 
   return {high, low, (inherited + own) * (1 + 4 * unit)};
 }
 
-// The current of a short circuit is infinite, and stays so without digits to doubt.
+// The current of a short circuit is infinite, and stays so without digits to doubt. A result that
+// overflowed has an infinite bound, which it passes on.
 bool Precise::AreFinite(const Precise& a, const Precise& b) {
   return std::isfinite(a.high_) && std::isfinite(b.high_);
 }
 
 Precise operator+(const Precise& a, const Precise& b) {
-  if (!Precise::AreFinite(a, b)) return {a.high_ + b.high_, 0, 0};
+  if (!Precise::AreFinite(a, b)) return {a.high_ + b.high_, 0, a.error_ + b.error_};
   const Pair sum = Add({a.high_, a.low_}, {b.high_, b.low_});
   return Precise::Rounded(sum.high, sum.low, a.error_ + b.error_, Magnitude(sum) * rounding,
                           Magnitude(sum));
 }
 
 Precise operator*(const Precise& a, const Precise& b) {
-  if (!Precise::AreFinite(a, b)) return {a.high_ * b.high_, 0, 0};
+  if (!Precise::AreFinite(a, b)) return {a.high_ * b.high_, 0, a.error_ + b.error_};
   const Pair product = Multiply({a.high_, a.low_}, {b.high_, b.low_});
   const double a_size = Magnitude({a.high_, a.low_});
   const double b_size = Magnitude({b.high_, b.low_});
   return Precise::Rounded(
-      product.high, product.low, a_size * b.error_ + b_size * a.error_ + a.error_ * b.error_,
+      product.high, product.low,
+      Times(a_size, b.error_) + Times(b_size, a.error_) + Times(a.error_, b.error_),
       Magnitude(product) * rounding, a_size == 0 || b_size == 0 ? 0 : NotZero(a_size * b_size));
 }
 
 Precise operator/(const Precise& a, const Precise& b) {
+  if (!Precise::AreFinite(a, b)) return {a.high_ / b.high_, 0, a.error_ + b.error_};
   // As with doubles, a divisor of exactly 0 gives an infinite quotient.
-  if (!Precise::AreFinite(a, b) || b.high_ == 0) {
-    return {a.high_ / b.high_, 0, b.error_ == 0 ? 0 : infinity};
-  }
+  if (b.high_ == 0) return {a.high_ / b.high_, 0, b.error_ == 0 ? a.error_ : infinity};
   const Pair dividend = {a.high_, a.low_};
   const Pair divisor = {b.high_, b.low_};
   const Pair quotient = Divide(dividend, divisor);
@@ -138,7 +143,8 @@ Precise operator/(const Precise& a, const Precise& b) {
   // certain.
   const double floor_left = divisor_floor - b.error_;
   const double inherited =
-      floor_left > 0 ? (a.error_ + (Magnitude(quotient) + own) * b.error_) / floor_left : infinity;
+      floor_left > 0 ? (a.error_ + Times(Magnitude(quotient) + own, b.error_)) / floor_left
+                     : infinity;
   return Precise::Rounded(quotient.high, quotient.low, inherited, own,
                           a.high_ == 0 ? 0 : NotZero(Magnitude(dividend) / Magnitude(divisor)));
 }

@@ -30,17 +30,6 @@ Rational Binary(double value) {
   return Rational(static_cast<std::int64_t>(std::ldexp(mantissa, 53))) * PowerOfTwo(exponent - 53);
 }
 
-// The shortest digits that read back to the double, as a fraction. In scientific form these are
-// the digits themselves, where a whole number past 2^53 written out in full would be the binary
-// one.
-Rational TypedDecimal(double value) {
-  std::array<char, 32> buffer;
-  const char* const end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                        std::chars_format::scientific)
-                              .ptr;
-  return ParseDecimal(std::string_view(buffer.data(), end)).value();
-}
-
 std::string Text(double value) {
   std::array<char, 32> buffer;
   return {buffer.data(), std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr};
@@ -54,7 +43,7 @@ struct Both {
   Rational exact;
 };
 
-Both Typed(double value) { return {Precise::Typed(value), TypedDecimal(value)}; }
+Both Typed(double value) { return {Precise::Typed(value), ExactValueOf(value)}; }
 Both Exactly(double value) { return {Precise::Exactly(value), Binary(value)}; }
 Both Whole(int value) { return {Precise(value), Rational(value)}; }
 
@@ -176,9 +165,9 @@ TEST(Bound, HoldsForTypedValuesOfEveryLength) {
                std::to_string(exponent);
         text[length == 1 ? 0 : length] = last;
         value = std::stod(text);
-        if (TypedDecimal(value) == *ParseDecimal(text)) break;
+        if (ExactValueOf(value) == *ParseDecimal(text)) break;
       }
-      EXPECT_EQ(ShownText(TypedDecimal(value), 17), ShownText(*ParseDecimal(text), 17))
+      EXPECT_EQ(ShownText(ExactValueOf(value), 17), ShownText(*ParseDecimal(text), 17))
           << text << " reads back as fewer digits";
       EXPECT_TRUE(Holds(Typed(value))) << text;
       EXPECT_TRUE(Holds(Typed(-value))) << "-" << text;

@@ -336,8 +336,11 @@ std::optional<Rational> ParseDecimal(std::string_view text) {
 }
 
 Rational ExactValueOf(double value) {
+  // Without an exponent, a large whole number is written out to its last binary digit:
+  // 1.2345678901234567e20 would be 123456789012345667584.
   std::array<char, 32> buffer;
-  const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                     std::chars_format::scientific);
   return ParseDecimal(std::string_view(buffer.data(), written.ptr)).value();
 }
 
