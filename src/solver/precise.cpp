@@ -128,7 +128,8 @@ Precise operator*(const Precise& a, const Precise& b) {
 Precise operator/(const Precise& a, const Precise& b) {
   if (!Precise::AreFinite(a, b)) return {a.high_ / b.high_, 0, a.error_ + b.error_};
   // As with doubles, a divisor of exactly 0 gives an infinite quotient.
-  if (b.high_ == 0) return {a.high_ / b.high_, 0, b.error_ == 0 ? a.error_ : infinity};
+  if (b.high_ == 0 && b.error_ == 0) return {a.high_ / b.high_, 0, a.error_};
+  if (b.high_ == 0) return {a.high_ / b.high_, 0, infinity};
   const Pair dividend = {a.high_, a.low_};
   const Pair divisor = {b.high_, b.low_};
   const Pair quotient = Divide(dividend, divisor);
