@@ -1,8 +1,11 @@
 // What differs from one kind of component to the next, and the rule for their values.
 #include "model/component.h"
 
+#include <gmpxx.h>
+
 #include <algorithm>
-#include <initializer_list>
+#include <cstdlib>
+#include <string>
 
 #include "model/numbers.h"
 #include "model/texts.h"
@@ -75,6 +78,24 @@ bool IsChosenByUser(ComponentKind kind, Quantity quantity) {
 
 double ResistanceFromRatings(const ComponentRecord& motor) {
   return motor.rated_voltage * motor.rated_voltage / motor.rated_power;
+}
+
+mpz_class WholeOf(std::int64_t digits) { return mpz_class(std::to_string(digits)); }
+
+// Whether the ratings give more resistance than the tolerance, judged on the decimals that were
+// typed: in doubles 0.01 V and 1000 W give a hair more than 1e-7, which they give exactly.
+bool RatingsGiveResistance(const ComponentRecord& motor) {
+  const Decimal volts = ShortestDecimal(motor.rated_voltage);
+  const Decimal watts = ShortestDecimal(motor.rated_power);
+  const Decimal least = ShortestDecimal(tolerance);
+  // volts² / watts > least, with each side a whole number and the powers of ten on one of them.
+  mpz_class left = WholeOf(volts.digits) * WholeOf(volts.digits);
+  mpz_class right = WholeOf(watts.digits) * WholeOf(least.digits);
+  const int places = 2 * volts.exponent - watts.exponent - least.exponent;
+  mpz_class power;
+  mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(places)));
+  (places >= 0 ? left : right) *= power;
+  return left > right;
 }
 
 }  // namespace
@@ -179,14 +200,13 @@ std::optional<ValueFault> FindValueFault(const ComponentRecord& component) {
       return ValueFault{quantity, texts::OutOfRange(ToText(quantity), min_value, max_value)};
     }
   }
+  // A file may give a motor another resistance than its ratings.
   if (component.kind == ComponentKind::Motor) {
-    for (const double resistance : {ResistanceFromRatings(component), component.resistance}) {
-      if (!IsAbove(resistance, 0)) {
-        return ValueFault{Quantity::Resistance, texts::MotorResistanceNotAbove(tolerance)};
-      }
-      if (resistance > max_motor_resistance) {
-        return ValueFault{Quantity::Resistance, std::string(texts::motor_resistance_too_large)};
-      }
+    if (!RatingsGiveResistance(component) || !IsAbove(component.resistance, 0)) {
+      return ValueFault{Quantity::Resistance, texts::MotorResistanceNotAbove(tolerance)};
+    }
+    if (component.resistance > max_motor_resistance) {
+      return ValueFault{Quantity::Resistance, std::string(texts::motor_resistance_too_large)};
     }
   }
   return std::nullopt;

@@ -19,6 +19,30 @@ std::optional<Number> ParseWhole(std::string_view text) {
 
 }  // namespace
 
+Decimal ShortestDecimal(double value) {
+  // In scientific form the shortest digits are at most 17: without an exponent, a large whole
+  // number would be written out to its last binary digit.
+  std::array<char, 32> buffer;
+  const char* const end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                        std::chars_format::scientific)
+                              .ptr;
+  Decimal decimal;
+  const char* at = buffer.data();
+  for (bool after_point = false; *at != 'e'; ++at) {
+    if (*at == '.') {
+      after_point = true;
+    } else if (*at != '-') {
+      decimal.digits = decimal.digits * 10 + (*at - '0');
+      decimal.exponent -= after_point ? 1 : 0;
+    }
+  }
+  int written_exponent = 0;
+  std::from_chars(at + (at[1] == '+' ? 2 : 1), end, written_exponent);
+  decimal.exponent += written_exponent;
+  if (value < 0) decimal.digits = -decimal.digits;
+  return decimal;
+}
+
 double RoundToWhole(double value) { return std::round(value + std::copysign(1e-12, value)); }
 
 std::string NumberText(double value) {

@@ -1,6 +1,7 @@
 // How numbers are compared, rounded, shown and read. Nothing here depends on the locale.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,14 @@ double RoundToWhole(double value);
 
 // How many significant digits a number shows at most.
 inline constexpr int significant_digits = 13;
+
+// A finite double as the decimal that it was typed as: the fewest significant digits, at most 17,
+// that read back to it. `digits` has the sign of the value; the decimal is digits · 10^exponent.
+struct Decimal {
+  std::int64_t digits = 0;
+  int exponent = 0;
+};
+Decimal ShortestDecimal(double value);
 
 // A number as the user sees it: at most 13 significant digits, no trailing zeros, and three digits
 // in an exponent (1.5e-005).

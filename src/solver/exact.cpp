@@ -1,11 +1,11 @@
 // Fractions over the typed decimals.
 #include "solver/exact.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 #include <string>
+
+#include "model/numbers.h"
 
 namespace ferrowen::solver {
 namespace {
@@ -26,25 +26,8 @@ Exact operator/(const Exact& a, const Exact& b) {
 
 Exact Exact::Typed(double value) {
   if (!std::isfinite(value)) throw std::domain_error("an infinite value has no fraction");
-  std::array<char, 32> buffer;
-  const char* const end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                        std::chars_format::scientific)
-                              .ptr;
-  // "-1.2345e-07": the digits with their sign, and the places after the point.
-  std::string digits;
-  int after_point = 0;
-  const char* at = buffer.data();
-  for (bool past_point = false; *at != 'e'; ++at) {
-    if (*at == '.') {
-      past_point = true;
-    } else {
-      digits += *at;
-      after_point += past_point ? 1 : 0;
-    }
-  }
-  int written_exponent = 0;
-  std::from_chars(at + (at[1] == '+' ? 2 : 1), end, written_exponent);
-  return TimesPowerOfTen(Exact(mpq_class(mpz_class(digits))), written_exponent - after_point);
+  const auto [digits, exponent] = ShortestDecimal(value);
+  return TimesPowerOfTen(Exact(mpq_class(mpz_class(std::to_string(digits)))), exponent);
 }
 
 Exact Exact::Exactly(double value) {

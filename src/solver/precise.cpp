@@ -3,10 +3,11 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+
+#include "model/numbers.h"
 
 // Each step below relies on every operation being rounded once, to the nearest double.
 static_assert(std::numeric_limits<double>::is_iec559);
@@ -152,33 +153,12 @@ Precise operator/(const Precise& a, const Precise& b) {
 
 Precise Precise::Typed(double value) {
   if (!std::isfinite(value) || value == 0) return {value, 0, 0};
-  // In scientific form the shortest digits are at most 17, so they make one whole number.
-  std::array<char, 32> buffer;
-  const char* const end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                        std::chars_format::scientific)
-                              .ptr;
-  std::int64_t digits = 0;
-  int exponent = 0;
-  bool after_point = false;
-  const char* at = buffer.data();
-  for (; *at != 'e'; ++at) {
-    if (*at == '.') {
-      after_point = true;
-    } else if (*at != '-') {
-      digits = digits * 10 + (*at - '0');
-      exponent -= after_point ? 1 : 0;
-    }
-  }
-  int written_exponent = 0;
-  std::from_chars(at + (at[1] == '+' ? 2 : 1), end, written_exponent);
-  exponent += written_exponent;
-
+  const auto [digits, exponent] = ShortestDecimal(value);
   // Past 2^53 a double holds the digits only to a few units, which the low part keeps, of either
   // sign.
   const double high = static_cast<double>(digits);
   const double low = static_cast<double>(digits - static_cast<std::int64_t>(high));
-  const Precise whole = value < 0 ? Precise(-high, -low, 0) : Precise(high, low, 0);
-  return TimesPowerOfTen(whole, exponent);
+  return TimesPowerOfTen({high, low, 0}, exponent);
 }
 
 Precise Precise::TimesPowerOfTen(Precise value, int exponent) {

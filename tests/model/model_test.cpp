@@ -76,6 +76,27 @@ TEST(Values, MustLieInTheRangeThatTheSolverHandles) {
   SetQuantity(motor, Quantity::RatedPower, 1e9);
   EXPECT_EQ(FindValueFault(motor).value().text,
             "电动机的电阻（额定电压²÷额定功率）必须大于 0.0000001 欧。");
+
+  // Ratings that give exactly the tolerance lie on it, though in doubles some give a hair more.
+  const struct {
+    double volts;
+    double watts;
+    bool refused;
+  } ratings[] = {
+      {0.01, 1000, true},
+      {0.003, 90, true},
+      {0.0003, 0.9, true},
+      {1e-6, 1e-5, true},
+      {0.001, 10, true},
+      {0.01, 999.9999999999999, false},
+      {0.0010000000000000002, 10, false},
+      {0.0009999999999999998, 10, true},
+  };
+  for (const auto& [volts, watts, refused] : ratings) {
+    SetQuantity(motor, Quantity::RatedVoltage, volts);
+    SetQuantity(motor, Quantity::RatedPower, watts);
+    EXPECT_EQ(FindValueFault(motor).has_value(), refused) << volts << " V, " << watts << " W";
+  }
 }
 
 TEST(NodeLists, TheEarlierListTakesOverTheLater) {
