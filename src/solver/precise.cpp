@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "model/numbers.h"
+#include "solver/rounding.h"
 
 // Each step below relies on every operation being rounded once, to the nearest double.
 static_assert(std::numeric_limits<double>::is_iec559);
@@ -29,9 +30,6 @@ constexpr double smallest_kept = 0x1p-900;
 constexpr double largest_kept = 0x1p900;
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
-
-// The greatest power of ten that a double holds exactly.
-constexpr int exact_powers = 22;
 
 struct Pair {
   double high;
@@ -84,13 +82,6 @@ double Times(double size, double error) { return size == 0 || error == 0 ? 0 : s
 
 // The size of a result that is not 0, kept from underflowing to 0 itself.
 double NotZero(double size) { return std::max(size, std::numeric_limits<double>::denorm_min()); }
-
-double PowerOfTen(int exponent) {
-  static constexpr std::array<double, exact_powers + 1> powers = {
-      1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  return powers[static_cast<std::size_t>(exponent)];
-}
 
 }  // namespace
 

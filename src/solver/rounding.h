@@ -4,20 +4,28 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "model/numbers.h"
 
 namespace ferrowen::solver {
 
+// The tolerance as the decimal it is, read once for each arithmetic.
+template <typename Number>
+const Number& TypedTolerance() {
+  static const Number typed = Number::Typed(tolerance);
+  return typed;
+}
+
 // Whether `a` exceeds `b` by more than the tolerance, both as the decimals that they are.
 template <typename Number>
 bool IsAbove(const Number& a, const Number& b) {
-  return (a - b - Number::Typed(tolerance)).Sign() > 0;
+  return (a - b - TypedTolerance<Number>()).Sign() > 0;
 }
 
 template <typename Number>
 bool IsBelow(const Number& a, const Number& b) {
-  return (a - b + Number::Typed(tolerance)).Sign() < 0;
+  return (a - b + TypedTolerance<Number>()).Sign() < 0;
 }
 
 // Whether the size of `a` exceeds `b`, which is not below 0. Where no current flows, `a` may be 0
@@ -46,17 +54,26 @@ double NearestWhole(const Number& size) {
   return whole;
 }
 
-// 10^exponent, exactly, for an exponent from 0 to 22.
-constexpr double PowerOfTen(int exponent) {
-  double power = 1;
-  for (int i = 0; i < exponent; ++i) power *= 10;
-  return power;
+// The greatest power of ten that a double holds exactly.
+inline constexpr int exact_powers = 22;
+
+// 10^exponent, exactly, for an exponent from 0 to exact_powers.
+inline double PowerOfTen(int exponent) {
+  static constexpr std::array<double, exact_powers + 1> powers = [] {
+    std::array<double, exact_powers + 1> table{};
+    double power = 1;
+    for (double& entry : table) {
+      entry = power;
+      power *= 10;
+    }
+    return table;
+  }();
+  return powers[static_cast<std::size_t>(exponent)];
 }
 
 // The double nearest to whole · 10^exponent, for a whole number of at most 15 digits. Where that
 // takes two roundings, it is still nearer to the decimal than its shortest form can tell.
 inline double WholeTimesPowerOfTen(double whole, int exponent) {
-  constexpr int exact_powers = 22;
   while (exponent > exact_powers) {
     whole *= PowerOfTen(exact_powers);
     exponent -= exact_powers;

@@ -54,13 +54,13 @@ void ShowVoltmeters(const Circuit& circuit, const Reduction& reduction,
     potentials.Learn(NegTerminal(result.name), result.potential_neg);
   }
 
+  const Number source_voltage = Number::Typed(circuit.SourceVoltage());
   for (const ComponentRecord& meter : circuit.Components()) {
     if (!IsVoltmeter(meter.kind)) continue;
     const std::optional<Number> pos = potentials.At(PosTerminal(meter.name));
     const std::optional<Number> neg = potentials.At(NegTerminal(meter.name));
     if (pos && neg) {
-      ShowVoltmeterReading(meter, *pos - *neg, Number::Typed(circuit.SourceVoltage()),
-                           texts::voltage_reversed, solution);
+      ShowVoltmeterReading(meter, *pos - *neg, source_voltage, texts::voltage_reversed, solution);
     } else if (pos || neg) {
       ShowNotInCircuit(meter, solution);
     }
