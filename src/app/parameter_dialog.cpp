@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QPushButton>
+#include <algorithm>
 
 #include "app/prompts.h"
 #include "app/texts.h"
@@ -17,6 +18,8 @@ namespace ferrowen {
 namespace {
 
 constexpr int box_width = 170;
+// Room for the longest value, with every digit that it was typed with.
+constexpr std::string_view longest_value = "8.8888888888888888e-008";
 
 // A Chinese input method types the full-width forms of ASCII, and "。" for the decimal point.
 // Nothing else is folded: "10²" is not 102.
@@ -45,9 +48,10 @@ ParameterDialog::ParameterDialog(Editor& editor, Quantity first, QWidget* parent
   form->setContentsMargins(16, 16, 16, 14);
   form->setVerticalSpacing(10);
   for (const Quantity quantity : SettableQuantities(component.kind)) {
-    auto* const box = new QLineEdit(ToQt(NumberText(GetQuantity(component, quantity))));
+    auto* const box = new QLineEdit(ToQt(ValueText(GetQuantity(component, quantity))));
     box->setObjectName(ToQt(ToText(quantity)));
-    box->setMinimumWidth(box_width);
+    box->setMinimumWidth(
+        std::max(box_width, box->fontMetrics().horizontalAdvance(ToQt(longest_value)) + 24));
     form->addRow(CaptionOf(quantity), box);
     boxes_[quantity] = box;
   }

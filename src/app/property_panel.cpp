@@ -3,6 +3,8 @@
 
 #include <QFormLayout>
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 #include "app/parameter_dialog.h"
@@ -39,6 +41,32 @@ bool AsksToEdit(const QEvent& event) {
   if (event.type() != QEvent::KeyPress) return false;
   const int key = static_cast<const QKeyEvent&>(event).key();
   return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+}
+
+// How wide a text may be to show whole in the box.
+int RoomIn(const QLineEdit& box) {
+  QStyleOptionFrame option;
+  option.initFrom(&box);
+  option.rect = box.rect();
+  option.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box);
+  option.state |= QStyle::State_Sunken;
+  constexpr int inner_margins = 2 * 2;  // a line edit keeps 2 px free on either side
+  constexpr int cursor = 1;
+  const QMargins margins = box.textMargins();
+  return box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box).width() -
+         margins.left() - margins.right() - inner_margins - cursor;
+}
+
+// A value keeps every digit that was typed, so a long one is set smaller rather than cut off.
+void FitText(QLineEdit& box, const QFont& font) {
+  constexpr int smallest_pixels = 7;
+  const int room = RoomIn(box);
+  QFont fitted = font;
+  for (int pixels = QFontInfo(font).pixelSize();
+       QFontMetrics(fitted).horizontalAdvance(box.text()) > room && pixels > smallest_pixels;) {
+    fitted.setPixelSize(--pixels);
+  }
+  box.setFont(fitted);
 }
 
 }  // namespace
@@ -84,7 +112,8 @@ void PropertyPanel::ShowEditor() {
   for (const auto& [box, contents] : value_boxes_) {
     const ValueBox& value = panel.*contents;
     box->setText(ToQt(value.text));
-    box->setCursorPosition(0);  // of a long number, show the digits that matter
+    FitText(*box, font());
+    box->setCursorPosition(0);
     box->setEnabled(value.enabled);
     box->setToolTip(value.enabled ? texts::value_tip : "");
   }
@@ -95,6 +124,7 @@ void PropertyPanel::ShowEditor() {
 }
 
 bool PropertyPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize) FitText(*static_cast<QLineEdit*>(watched), font());
   if (!AsksToEdit(*event)) return false;
   // A key can come in the middle of a drag, whose end may select another component.
   CancelCanvasGestures(editor_);

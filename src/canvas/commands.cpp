@@ -6,6 +6,7 @@
 #include "canvas/mouse.h"
 #include "canvas/panel.h"
 #include "model/numbers.h"
+#include "model/texts.h"
 
 namespace ferrowen {
 namespace {
@@ -90,8 +91,15 @@ std::optional<ValueFault> EnterValues(Editor& editor,
   ComponentRecord changed = *selected;
   for (const Quantity quantity : SettableQuantities(changed.kind)) {
     const auto text = typed.find(quantity);
-    // What is no number is refused in the same words as a number out of range.
-    if (text != typed.end()) SetQuantity(changed, quantity, ParseNumber(text->second).value_or(-1));
+    if (text == typed.end()) continue;
+    const std::optional<double> number = ParseNumber(text->second);
+    if (number && !HoldsAsTyped(text->second, *number)) {
+      return ValueFault{quantity, texts::NotHeldAsTyped(ToText(quantity))};
+    }
+    // What is no number is refused in the same words as a number out of range. A value that was
+    // left as it stood stays, and so does a motor's resistance that a file gave it.
+    const double value = number.value_or(-1);
+    if (value != GetQuantity(changed, quantity)) SetQuantity(changed, quantity, value);
   }
   std::optional<ValueFault> fault = FindValueFault(changed);
   if (!fault) SetComponentFields(editor, changed);

@@ -80,7 +80,7 @@ PanelContents ShowComponentProperties(const ComponentRecord& component, LampDama
   for (const Quantity quantity : row.shown) {
     BoxFor(panel, quantity) = {
         quantity,
-        hidden ? std::string(texts::unknown_value) : NumberText(GetQuantity(component, quantity)),
+        hidden ? std::string(texts::unknown_value) : ValueText(GetQuantity(component, quantity)),
         settable && !hidden};
   }
   if (component.kind == ComponentKind::Rheostat) {

@@ -192,10 +192,14 @@ class Reader {
 
     component.position = {Coordinate(TakeField()), Coordinate(TakeField())};
     component.voltage = TakeNumber();
-    component.resistance = TakeNumber();
+    const std::string_view resistance = TakeField();
+    component.resistance = Number(resistance);
     component.rated_current = TakeNumber();
     component.rated_voltage = TakeNumber();
     component.rated_power = TakeNumber();
+    // Earlier versions wrote a motor's resistance, which its ratings give, out to its last binary
+    // digit, and those digits tell nothing that the ratings do not.
+    if (!ResistanceFollowsRatings(component)) HeldAsTyped(resistance, component.resistance);
     component.value_unknown = Integer(TakeField(), 0, 1, texts::bad_unknown_mark) == 1;
     if (const auto fault = FindValueFault(component)) {
       Refuse(std::string(name) + "：" + fault->text);
@@ -258,11 +262,22 @@ class Reader {
     return syntax::UnpackColour(Integer(TakeField(), 0, syntax::max_colour, texts::bad_colour));
   }
 
+  // A value is the decimal that it was written as, or it is refused.
   double TakeNumber() {
     const std::string_view field = TakeField();
+    const double number = Number(field);
+    HeldAsTyped(field, number);
+    return number;
+  }
+
+  double Number(std::string_view field) const {
     const std::optional<double> number = ParseNumber(field);
     if (!number) Refuse(texts::not_a_number, field);
     return *number;
+  }
+
+  void HeldAsTyped(std::string_view field, double number) const {
+    if (!HoldsAsTyped(field, number)) Refuse(texts::not_held_as_typed, field);
   }
 
   int Coordinate(std::string_view field) const {

@@ -1,18 +1,12 @@
 // Writing the experiment text.
-#include <array>
-#include <charconv>
-
 #include "files/experiment_text.h"
 #include "files/syntax.h"
+#include "model/numbers.h"
 
 namespace ferrowen {
 namespace {
 
-// The shortest form that reads back to the same value.
-std::string FieldText(double value) {
-  std::array<char, 32> buffer;
-  return {buffer.data(), std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr};
-}
+std::string FieldText(double value) { return ShortestText(value); }
 
 std::string FieldText(int value) { return std::to_string(value); }
 

@@ -21,6 +21,7 @@ inline constexpr std::string_view unknown_record = "无法识别的记录：";
 inline constexpr std::string_view missing_field = "缺少字段。";
 inline constexpr std::string_view surplus_field = "有多余的字段。";
 inline constexpr std::string_view not_a_number = "不是有效的数：";
+inline constexpr std::string_view not_held_as_typed = "数的有效数字太多，无法按原样保存：";
 inline constexpr std::string_view unknown_kind = "未知的元件类别：";
 inline constexpr std::string_view bad_name = "元件名称应是其类别的前缀加 1 到 1000000 的编号：";
 inline constexpr std::string_view bad_source_name = "电源的名称应是“电源1”：";

@@ -80,25 +80,32 @@ double ResistanceFromRatings(const ComponentRecord& motor) {
   return motor.rated_voltage * motor.rated_voltage / motor.rated_power;
 }
 
-mpz_class WholeOf(std::int64_t digits) { return mpz_class(std::to_string(digits)); }
-
-// Whether the ratings give more resistance than the tolerance, judged on the decimals that were
-// typed: in doubles 0.01 V and 1000 W give a hair more than 1e-7, which they give exactly.
-bool RatingsGiveResistance(const ComponentRecord& motor) {
-  const Decimal volts = ShortestDecimal(motor.rated_voltage);
-  const Decimal watts = ShortestDecimal(motor.rated_power);
-  const Decimal least = ShortestDecimal(tolerance);
-  // volts² / watts > least, with each side a whole number and the powers of ten on one of them.
-  mpz_class left = WholeOf(volts.digits) * WholeOf(volts.digits);
-  mpz_class right = WholeOf(watts.digits) * WholeOf(least.digits);
-  const int places = 2 * volts.exponent - watts.exponent - least.exponent;
+// A value as the decimal that it was typed as.
+mpq_class Typed(double value) {
+  const auto [digits, exponent] = ShortestDecimal(value);
   mpz_class power;
-  mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(places)));
-  (places >= 0 ? left : right) *= power;
-  return left > right;
+  mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(exponent)));
+  mpq_class fraction(mpz_class(std::to_string(digits)));
+  if (exponent >= 0) {
+    fraction *= power;
+  } else {
+    fraction /= power;
+  }
+  return fraction;
+}
+
+// What a motor's ratings give, on the decimals that were typed: in doubles 0.01 V and 1000 W give a
+// hair more than 1e-7, which they give exactly.
+mpq_class ResistanceOfRatings(const ComponentRecord& motor) {
+  const mpq_class volts = Typed(motor.rated_voltage);
+  return volts * volts / Typed(motor.rated_power);
 }
 
 }  // namespace
+
+bool ResistanceFollowsRatings(const ComponentRecord& motor) {
+  return motor.kind == ComponentKind::Motor && motor.resistance == ResistanceFromRatings(motor);
+}
 
 std::string_view ToText(ComponentKind kind) { return RowOf(kind).text; }
 
@@ -202,10 +209,15 @@ std::optional<ValueFault> FindValueFault(const ComponentRecord& component) {
   }
   // A file may give a motor another resistance than its ratings.
   if (component.kind == ComponentKind::Motor) {
-    if (!RatingsGiveResistance(component) || !IsAbove(component.resistance, 0)) {
+    // Both are judged alike, on their decimals.
+    const mpq_class from_ratings = ResistanceOfRatings(component);
+    const mpq_class resistance =
+        ResistanceFollowsRatings(component) ? from_ratings : Typed(component.resistance);
+    const mpq_class least = Typed(tolerance);
+    if (from_ratings <= least || resistance <= least) {
       return ValueFault{Quantity::Resistance, texts::MotorResistanceNotAbove(tolerance)};
     }
-    if (component.resistance > max_motor_resistance) {
+    if (resistance > Typed(max_motor_resistance)) {
       return ValueFault{Quantity::Resistance, std::string(texts::motor_resistance_too_large)};
     }
   }

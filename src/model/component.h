@@ -92,6 +92,10 @@ double GetQuantity(const ComponentRecord& component, Quantity quantity);
 // A motor's resistance follows its ratings.
 void SetQuantity(ComponentRecord& component, Quantity quantity, double value);
 
+// Whether a motor's resistance is the quotient of its ratings, rounded, rather than another value
+// that a file gave it. Its digits then tell nothing that the ratings do not.
+bool ResistanceFollowsRatings(const ComponentRecord& motor);
+
 struct ValueFault {
   Quantity quantity;
   std::string text;  // a sentence for the user that names the value

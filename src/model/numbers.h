@@ -11,9 +11,6 @@ namespace ferrowen {
 // A value within the tolerance of a bound counts as lying on it.
 inline constexpr double tolerance = 1e-7;
 
-constexpr bool IsAbove(double a, double b) { return a - b > tolerance; }
-constexpr bool IsBelow(double a, double b) { return a - b < -tolerance; }
-
 // The nearest whole number. Halves go away from zero, also when rounding noise has left them a
 // hair short.
 double RoundToWhole(double value);
@@ -33,11 +30,25 @@ Decimal ShortestDecimal(double value);
 // in an exponent (1.5e-005).
 std::string NumberText(double value);
 
+// A value as it was typed: every digit of its shortest decimal, in the same form as a number with
+// 13 digits or fewer is shown (1.2345678901234567e-006).
+std::string ValueText(double value);
+
+// The shortest text that reads back to the same double, as a file keeps it: 100, 0.1, 1.5e-05,
+// 1.2345678901234567e+20.
+std::string ShortestText(double value);
+
 // A number written out in full, without an exponent, as the bounds of a value are named: 0.000001.
 std::string DecimalText(double value);
 
 // Each accepts only a text that is one finite number and nothing else.
 std::optional<int> ParseInteger(std::string_view text);
 std::optional<double> ParseNumber(std::string_view text);
+
+// Whether `value`, read from `text`, is the very decimal that was typed. A double holds every
+// decimal of up to 15 significant digits, but of longer ones only those that are its shortest
+// decimal: 8.000000000000499 reads as the double of 8.0000000000005, and would be judged, shown and
+// kept as that.
+bool HoldsAsTyped(std::string_view text, double value);
 
 }  // namespace ferrowen

@@ -21,13 +21,6 @@ Number ArmConductance(const Number& r1, const Number& r2, const Number& r3, cons
           two * (r1 * r2 * r4 * r5 + r2 * r3 * r4 * r5 + r1 * r3 * r4 * r5));
 }
 
-// A motor's resistance follows its ratings, so it is their quotient rather than its rounding. A
-// file may give another value, which then stands.
-bool IsFromRatings(const ComponentRecord& motor) {
-  return motor.kind == ComponentKind::Motor &&
-         motor.resistance == motor.rated_voltage * motor.rated_voltage / motor.rated_power;
-}
-
 }  // namespace
 
 template <typename Number>
@@ -58,7 +51,8 @@ Resistances<Number>::Resistances(std::span<const ComponentRecord> components,
       };
       ohms_[component.name.WithHalf(Half::Left)] = share(component.state);
       ohms_[component.name.WithHalf(Half::Right)] = share(last_slider_position - component.state);
-    } else if (IsFromRatings(component)) {
+    } else if (ResistanceFollowsRatings(component)) {
+      // The exact quotient of the ratings, not its rounding. A file may give another value.
       const Number rated_voltage = Number::Typed(component.rated_voltage);
       ohms_[component.name] = rated_voltage * rated_voltage / Number::Typed(component.rated_power);
     } else {

@@ -101,6 +101,37 @@ TEST_F(Window, TheParameterDialogStaysOpenUntilItsValuesWillDo) {
   EXPECT_EQ(TextOf("额压编辑框"), "6");
 }
 
+TEST_F(Window, AValueKeepsEveryDigitThatWasTyped) {
+  Click("单选框_电源");
+  Click("画板0", {100, 100});
+  const auto type = [](const char* text) -> Answer {
+    return [text](QDialog& dialog) {
+      qobject_cast<QLineEdit*>(dialog.focusWidget())->setText(text);
+      dialog.accept();
+    };
+  };
+  const Answer leave_as_shown = [](QDialog& dialog) { dialog.accept(); };
+  Expect({type("1.2345678901234567e-6")});
+  Click("电压编辑框");
+  Expect({leave_as_shown});
+  Click("电压编辑框");
+  EXPECT_EQ(GetEditor().experiment.components[0].voltage, 1.2345678901234567e-6);
+
+  // The whole of it can be seen: going from its first character to its last scrolls nothing. A
+  // line edit scrolls as it paints.
+  auto& box = Find<QLineEdit>("电压编辑框");
+  EXPECT_EQ(box.text(), "1.2345678901234567e-006");
+  const auto cursor_at = [&box] {
+    box.repaint();
+    return box.inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+  };
+  box.home(false);
+  const int start = cursor_at();
+  box.end(false);
+  EXPECT_EQ(cursor_at() - start, box.fontMetrics().horizontalAdvance(box.text()));
+  box.home(false);
+}
+
 TEST_F(Window, OnlyATurningMotorsTimerRuns) {
   window->OpenFile(FileOf(Wired("电动机1∧; 电源1∧ 电动机2∧; 电动机2∨ 电源1∨")));
   EXPECT_FALSE(Find<QTimer>("时钟1").isActive());

@@ -88,5 +88,61 @@ TEST_F(Panel, TakesAllTheValuesTypedOrNone) {
   EXPECT_TRUE(editor.experiment_modified);
 }
 
+TEST_F(Panel, TakesAValueOnlyAsTypedAndShowsItWhole) {
+  const struct {
+    ComponentKind kind;
+    Quantity quantity;
+    const char* typed;
+    const char* shown;  // none where it is refused
+  } cases[] = {
+      {Source, Quantity::Voltage, "8.000000000000499", nullptr},
+      {SingleVoltmeter, Quantity::RatedVoltage, "5.9999999999999999", nullptr},
+      {Resistor, Quantity::Resistance, "0.0000009999999999999999", nullptr},
+      {Resistor, Quantity::Resistance, "1.0000000000000000000", "1"},
+      {Source, Quantity::Voltage, "1.2345678901234567", "1.2345678901234567"},
+      {Lamp, Quantity::Resistance, "1.2345678901234567e-6", "1.2345678901234567e-006"},
+      {Lamp, Quantity::RatedVoltage, "6.000000000000001", "6.000000000000001"},
+  };
+  for (const auto& [kind, quantity, typed, shown] : cases) {
+    ResetExperiment(editor);
+    Place(kind, {100, 100});
+    const ComponentRecord before = experiment.components[0];
+    const std::optional<ValueFault> fault = EnterValues(editor, {{quantity, typed}});
+    if (!shown) {
+      EXPECT_THAT(fault, Optional(FieldsAre(quantity, HasSubstr("有效数字太多")))) << typed;
+      EXPECT_EQ(experiment.components[0], before);
+      continue;
+    }
+    ASSERT_EQ(fault, std::nullopt) << typed;
+    const PanelContents panel = PanelOf(editor);
+    const ValueBox& box = quantity == Quantity::Voltage      ? panel.voltage
+                          : quantity == Quantity::Resistance ? panel.resistance
+                                                             : panel.rated_voltage;
+    EXPECT_EQ(box.text, shown);
+  }
+}
+
+TEST_F(Panel, LeavesEveryValueThatWasNotChangedAsItWas) {
+  Place(Motor, {100, 100});
+  ASSERT_EQ(EnterValues(editor, {{Quantity::RatedVoltage, "6.000000000000001"},
+                                 {Quantity::RatedPower, "1.2345678901234567"}}),
+            std::nullopt);
+  // The dialog offers the values as the panel shows them; only the power is typed anew.
+  const PanelContents panel = PanelOf(editor);
+  ASSERT_EQ(EnterValues(editor, {{Quantity::RatedVoltage, panel.rated_voltage.text},
+                                 {Quantity::RatedPower, "3"}}),
+            std::nullopt);
+  EXPECT_EQ(Component("电动机1").rated_voltage, 6.000000000000001);
+  EXPECT_EQ(Component("电动机1").rated_power, 3);
+
+  // A file may give a motor a resistance of its own, which the ratings left as they were keep.
+  FindComponent(editor.experiment, Name("电动机1"))->resistance = 7;
+  const ComponentRecord before = Component("电动机1");
+  ASSERT_EQ(EnterValues(editor, {{Quantity::RatedVoltage, PanelOf(editor).rated_voltage.text},
+                                 {Quantity::RatedPower, PanelOf(editor).rating.text}}),
+            std::nullopt);
+  EXPECT_EQ(Component("电动机1"), before);
+}
+
 }  // namespace
 }  // namespace ferrowen

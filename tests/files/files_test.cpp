@@ -3,12 +3,15 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "files/experiment_file.h"
+#include "model/numbers.h"
 #include "support/circuits.h"
 
 namespace ferrowen {
@@ -112,6 +115,10 @@ TEST(ExperimentText, DamageIsRefusedWithItsLineAndReason) {
       {"\t10\t", "\tnan\t", "第3行：不是有效的数"},
       {"\t10\t", "\t10Ω\t", "第3行：不是有效的数：“10Ω”"},
       {"\t10\t", "\t１０\t", "第3行：不是有效的数：“１０”"},
+      // A value is the decimal that was written, and this one no double holds.
+      {"\t10\t", "\t10.000000000000000001\t",
+       "第3行：数的有效数字太多，无法按原样保存：“10.000000000000000001”"},
+      {"\t6\t0\t0\n", "\t5.9999999999999999\t0\t0\n", "第3行：数的有效数字太多"},
       {"220", "1000001", "第3行：坐标应是"},
       {"|274", "|-1000001", "第4行：坐标应是"},
       {"电灯1∧", "电灯2∧", "第4行：导线连到了不存在"},
@@ -128,6 +135,38 @@ TEST(ExperimentText, DamageIsRefusedWithItsLineAndReason) {
     text.replace(text.find(good), good.size(), bad);
     EXPECT_THAT(TextRefusal(text), HasSubstr(reason));
   }
+}
+
+TEST(ExperimentText, KeepsEveryValueAsItWasTyped) {
+  Experiment experiment;
+  ComponentRecord lamp = NewComponent(ComponentKind::Lamp, 1);
+  for (const char* typed : {"1.2345678901234567", "6.000000000000001", "0.0000010000000000000002",
+                            "999999999.9999999", "123456.78901234567"}) {
+    lamp.rated_voltage = ParseNumber(typed).value();
+    experiment.components = {lamp};
+    const std::string text = WriteExperimentText(experiment);
+    EXPECT_EQ(ReadExperimentText(text).components, experiment.components) << typed;
+    EXPECT_EQ(WriteExperimentText(ReadExperimentText(text)), text);
+  }
+
+  // Earlier versions wrote a large resistance of a motor out to its last binary digit. Its ratings
+  // give it, so its digits do not count; given by hand, it must be as typed.
+  ComponentRecord motor = NewComponent(ComponentKind::Motor, 1);
+  SetQuantity(motor, Quantity::RatedVoltage, 123456789);
+  SetQuantity(motor, Quantity::RatedPower, 0.000123);
+  std::array<char, 32> buffer;
+  const std::string in_full(
+      buffer.data(),
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), motor.resistance).ptr);
+  ASSERT_FALSE(HoldsAsTyped(in_full, motor.resistance)) << in_full;
+  experiment.components = {motor};
+  std::string text = WriteExperimentText(experiment);
+  const std::string written = ShortestText(motor.resistance);
+  text.replace(text.find(written), written.size(), in_full);
+  EXPECT_EQ(ReadExperimentText(text).components, experiment.components) << text;
+  const std::string power = "\t0.000123\t";
+  text.replace(text.find(power), power.size(), "\t0.000124\t");
+  EXPECT_THAT(TextRefusal(text), HasSubstr("第2行：数的有效数字太多，无法按原样保存：“" + in_full));
 }
 
 TEST(ExperimentFile, OpensAsItWasSaved) {
