@@ -108,16 +108,16 @@ Experiment DecodeExperimentFile(std::string_view bytes, std::string_view passwor
   // in a text made by hand.
   if (bytes.size() == frame_size && StopsAtTheEnd(text)) return ReadExperimentText(text);
 
-  // Whole up to a part of its seal, as when the end of a sealed file was cut off.
+  // Cut short, lengthened, or changed where the seal tells it. The text is read only to find the
+  // line where it breaks.
+  const std::string_view damage = bytes.size() < frame_size ? texts::cut_short : texts::damaged;
+  LocateDamage(text, damage);
+  // Whole, and then the start of its seal, as when the end of a sealed file was cut off.
   if (bytes.size() > frame_size && bytes.size() < frame_size + seal_size &&
       Apply(des_encrypt, SealOf(frame.substr(0, frame_size)), password)
           .starts_with(bytes.substr(frame_size))) {
     throw FileError(texts::cut_short);
   }
-  // Cut short, lengthened, or changed where the seal tells it. The text is read only to find the
-  // line where it breaks.
-  const std::string_view damage = bytes.size() < frame_size ? texts::cut_short : texts::damaged;
-  LocateDamage(text, damage);
   throw FileError(damage);
 }
 
