@@ -112,6 +112,12 @@ Experiment DecodeExperimentFile(std::string_view bytes, std::string_view passwor
   // line where it breaks.
   const std::string_view damage = bytes.size() < frame_size ? texts::cut_short : texts::damaged;
   LocateDamage(text, damage);
+  // Whole, and then the start of its seal, as when the end of a sealed file was cut off.
+  if (bytes.size() > frame_size && bytes.size() < frame_size + seal_size &&
+      Apply(des_encrypt, SealOf(frame.substr(0, frame_size)), password)
+          .starts_with(bytes.substr(frame_size))) {
+    throw FileError(texts::cut_short);
+  }
   throw FileError(damage);
 }
 

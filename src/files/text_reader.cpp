@@ -88,12 +88,18 @@ bool IsPlainText(std::string_view text) {
   return true;
 }
 
+// The first `size` bytes of `text`, and the rest of a character that they cut.
+std::string_view WholeCharacters(std::string_view text, std::size_t size) {
+  std::size_t length = std::min(text.size(), size);
+  while (length < text.size() && (text[length] & 0xc0) == 0x80) ++length;
+  return text.substr(0, length);
+}
+
 // The start of a faulty field, fit for a message: its first 40 bytes, in whole characters.
 std::string Excerpt(std::string_view field) {
   constexpr std::size_t max_length = 40;
-  std::size_t length = std::min(field.size(), max_length);
-  while (length < field.size() && (field[length] & 0xc0) == 0x80) ++length;
-  return "“" + std::string(field.substr(0, length)) + (length < field.size() ? "…”" : "”");
+  const std::string_view start = WholeCharacters(field, max_length);
+  return "“" + std::string(start) + (start.size() < field.size() ? "…”" : "”");
 }
 
 // Another version names itself in digits and dots, as "3.0" or "4.1.2". Anything else on the first
@@ -115,11 +121,11 @@ class Reader {
     if (!rest_.starts_with(syntax::signature)) Refuse(texts::not_an_experiment);
     rest_.remove_prefix(syntax::signature.size());
     const std::string_view version = TakeLine();
-    if (!IsVersionNumber(version)) Fail(texts::damaged_header);
+    if (!IsVersionNumber(version) || IsGarbledVersion(version)) Fail(texts::damaged_header);
     if (version != syntax::version) {
-      // A block that damage garbled may begin with digits, but seldom goes on in plain text.
-      if (!IsPlainText(text_)) Fail(texts::damaged_header);
-      Refuse(texts::other_version, version);
+      // What another version writes after its first line is its own affair.
+      if (damage_) Fail(*damage_);
+      Fail(std::string(texts::other_version) + Excerpt(version));
     }
 
     while (ReadRecord()) {
@@ -131,6 +137,17 @@ class Reader {
   }
 
  private:
+  // Damage garbles a block of eight bytes. In a file of this version, the block after its number
+  // may go on from it with digits and a line end, as if it named another version, but its other
+  // bytes are seldom plain text.
+  bool IsGarbledVersion(std::string_view version) const {
+    constexpr std::size_t block_size = 8;
+    const std::string_view after_number =
+        text_.substr(syntax::signature.size() + syntax::version.size());
+    return version != syntax::version && version.starts_with(syntax::version) &&
+           !IsPlainText(WholeCharacters(after_number, block_size));
+  }
+
   [[noreturn]] void Fail(std::string_view reason) const {
     throw FileError(texts::OnLine(line_number_).append(reason));
   }

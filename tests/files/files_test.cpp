@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "files/experiment_file.h"
 #include "model/numbers.h"
@@ -72,6 +74,12 @@ TEST(ExperimentText, DamageIsRefusedWithItsLineAndReason) {
       {"3.1", "3.10.2", "第1行：只能打开 3.1 版的文件，这个文件的版本是：“3.10.2”"},
       {"3.1", "3.\x8f\x01Vant", "第1行：文件已损坏，读不出它的版本。"},
       {"3.1", "3..1", "第1行：文件已损坏"},
+      // Another version may write what it likes after its first line.
+      {"3.1\ncomponent", "4.0\nnote\tЛампа\ncomponent",
+       "第1行：只能打开 3.1 版的文件，这个文件的版本是：“4.0”"},
+      {"3.1",
+       "3.10\ncomponent\t电源1\t电源\t0\t100\t80\t6\t0\t0\t0\t0\t0\nnote\tЛампа\x01\ue000\xff",
+       "第1行：只能打开 3.1 版的文件，这个文件的版本是：“3.10”"},
       // A garbled block that happens to go on from the version with digits and a line end.
       {"3.1\ncompone", "3.10\n3Fz\xa3\xcd\x94", "第1行：文件已损坏，读不出它的版本。"},
       {"end\n", "", "第6行：文件不完整"},
@@ -82,6 +90,10 @@ TEST(ExperimentText, DamageIsRefusedWithItsLineAndReason) {
       {"\t255", "\t255\t", "第5行：有多余的字段"},
       {"\t255", "\t-1", "第5行：导线的颜色无效"},
       {"\t电灯\t", "\t电容\t", "第3行：未知的元件类别：“电容”"},
+      // A long field is quoted to its 40th byte, and to the end of the character there.
+      {"\t电灯\t", "\t" + std::string(40, 'x') + "\t", "“" + std::string(40, 'x') + "”"},
+      {"\t电灯\t", "\t" + std::string(41, 'x') + "\t", "“" + std::string(40, 'x') + "…”"},
+      {"\t电灯\t", "\t电容电容电容电容电容电容电容电容\t", "“电容电容电容电容电容电容电容…”"},
       // Bytes that no one can read are no slip of the hand, and are not shown.
       {"电灯1\t", "电阻\u202e1\t", "第3行：文件已损坏。"},  // text direction
       {"电灯1\t", "电灯\u20291\t", "第3行：文件已损坏。"},  // paragraph separator
@@ -91,6 +103,7 @@ TEST(ExperimentText, DamageIsRefusedWithItsLineAndReason) {
       {"\t电灯\t", "\t电\xe7\x81\t", "第3行：文件已损坏。"},    // a character cut short
       {"\t电灯\t", "\t\xed\xa0\x80\t", "第3行：文件已损坏。"},  // half of a surrogate pair
       {"\t电灯\t", "\t\xc0\xb1\t", "第3行：文件已损坏。"},      // "1", too long
+      {"\t电灯\t", "\t\xe0\x82\xb5\t", "第3行：文件已损坏。"},  // "µ", too long
       {"\t电灯\t", "\t电灯\u0085\t", "第3行：文件已损坏。"},
       {"\t电灯\t", "\t电灯\x7f\t", "第3行：文件已损坏。"},
       {"\t电灯\t", "\t\U0002000b\t", "第3行：文件已损坏。"},
@@ -206,15 +219,43 @@ TEST(ExperimentFile, IsRefusedWhenCutShortDamagedOrUnderAnotherPassword) {
       EncodeExperimentFile(ReadExperimentText(lamp_on_a_source), default_file_password);
   EXPECT_THAT(FileRefusal(file, "other"), HasSubstr("密码不对"));
   EXPECT_THAT(FileRefusal(lamp_on_a_source), HasSubstr("这不是 Ferrowen 的实验文件"));
-  EXPECT_THAT(FileRefusal(file + "x"), HasSubstr("多余的内容"));
-  // Without the whole of its seal, a file is as an older version wrote it, and opens.
+  // Without the whole of its seal, a file is as an older version wrote it, and opens. Any other cut
+  // from the end leaves it incomplete.
   const std::size_t frame_size = file.size() - 8;
   for (std::size_t size = 0; size < file.size(); ++size) {
-    const char* const reason = size < 8            ? "这不是"
-                               : size < frame_size ? "文件不完整"
-                               : size > frame_size ? "文件已损坏"
-                                                   : "accepted";
+    const char* const reason = size < 8 ? "这不是" : size != frame_size ? "文件不完整" : "accepted";
     EXPECT_THAT(FileRefusal(file.substr(0, size)), HasSubstr(reason)) << size;
+  }
+  // The frame is 216 bytes: line 4 of the text begins at byte 111, line 5 at 160, and the seal at
+  // 216.
+  const auto flipped = [&](std::size_t at) {
+    return std::string(file).replace(at, 1, 1, static_cast<char>(file[at] ^ 4));
+  };
+  struct Case {
+    std::string_view what;
+    std::string damaged;
+    std::string_view reason;
+  };
+  const Case cases[] = {
+      {"a byte appended", file + "x", "文件的结尾之后还有多余的内容。"},
+      {"a block appended", file + file.substr(0, 8), "文件的结尾之后还有多余的内容。"},
+      {"a byte cut off", file.substr(0, file.size() - 1), "文件不完整，后面的内容已丢失。"},
+      {"7 bytes cut off", file.substr(0, file.size() - 7), "文件不完整，后面的内容已丢失。"},
+      {"the seal cut off", file.substr(0, file.size() - 8), "accepted"},
+      {"9 bytes cut off", file.substr(0, file.size() - 9), "第5行：文件不完整，后面的内容已丢失。"},
+      {"the seal and a block cut off", file.substr(0, file.size() - 16),
+       "第5行：文件不完整，后面的内容已丢失。"},
+      {"cut to 100 bytes", file.substr(0, 100), "第3行：文件不完整，后面的内容已丢失。"},
+      {"7 bytes cut out", std::string(file).erase(120, 7), "第4行：文件已损坏。"},
+      {"a block cut out", std::string(file).erase(120, 8), "第4行：文件已损坏。"},
+      {"9 bytes cut out", std::string(file).erase(120, 9), "第4行：文件不完整，后面的内容已丢失。"},
+      {"a bit flipped", flipped(120), "第4行：文件已损坏。"},
+      {"a bit of the seal flipped", flipped(220), "文件已损坏。"},
+      {"a byte put in", std::string(file).insert(120, "x"), "第4行：文件已损坏。"},
+      {"a byte put in the seal", std::string(file).insert(220, "x"), "文件已损坏。"},
+  };
+  for (const auto& [what, damaged, reason] : cases) {
+    EXPECT_EQ(FileRefusal(damaged), reason) << what;
   }
   // A flipped bit garbles the block that ends the first line, and none of it is shown.
   for (std::size_t at = 16; at < 24; ++at) {
@@ -232,15 +273,25 @@ std::string Contents(const std::filesystem::path& path) {
   return bytes.str();
 }
 
-// The lessons were saved before files had a seal. Saved again, each is the same bytes with the seal
-// after them, so that whatever reads the frame alone reads both alike.
+// A lesson as files were saved before they had a seal.
+const std::filesystem::path unsealed_lesson =
+    lessons.parent_path() / "tests/files/unsealed_measuring_a_resistance.aie";
+
+// Saved again, a file from before the seal is the same bytes with the seal after them, so that
+// whatever reads the frame alone reads both alike. The lessons are saved so.
 TEST(ExperimentFile, FromBeforeTheSealOpensAndIsSealedWhenSaved) {
+  const std::string old_file = Contents(unsealed_lesson);
+  const std::string file = EncodeExperimentFile(
+      DecodeExperimentFile(old_file, default_file_password), default_file_password);
+  EXPECT_EQ(file.size(), old_file.size() + 8);
+  EXPECT_TRUE(file.starts_with(old_file));
+  EXPECT_EQ(file, Contents(lessons / "measuring_a_resistance.aie"));
   for (const auto& lesson : std::filesystem::directory_iterator(lessons)) {
-    const std::string old_file = Contents(lesson.path());
-    const std::string file = EncodeExperimentFile(
-        DecodeExperimentFile(old_file, default_file_password), default_file_password);
-    EXPECT_EQ(file.size(), old_file.size() + 8) << lesson.path();
-    EXPECT_TRUE(file.starts_with(old_file)) << lesson.path();
+    const std::string saved = Contents(lesson.path());
+    EXPECT_EQ(EncodeExperimentFile(DecodeExperimentFile(saved, default_file_password),
+                                   default_file_password),
+              saved)
+        << lesson.path();
   }
 }
 
@@ -276,7 +327,7 @@ std::string_view QuotedIn(std::string_view message) {
 // A file from before the seal, damaged: a bit flipped at byte 40, 60 or 100 showed garbled bytes,
 // and a block that read as version 3.10 was taken for another version.
 TEST(ExperimentFile, DamageToOneFromBeforeTheSealIsToldAsDamage) {
-  const std::string file = Contents(lessons / "measuring_a_resistance.aie");
+  const std::string file = Contents(unsealed_lesson);
   struct Case {
     std::size_t at;
     std::string_view flips;
@@ -295,9 +346,11 @@ TEST(ExperimentFile, DamageToOneFromBeforeTheSealIsToldAsDamage) {
   }
 
   // Without a seal, garbled bytes that happen to be plain text may still be quoted, but nothing
-  // that cannot be read, and never as another version.
+  // that cannot be read, and never as another version. Each lesson without its seal is as it was
+  // saved before.
   for (const auto& lesson : std::filesystem::directory_iterator(lessons)) {
-    const std::string old_file = Contents(lesson.path());
+    std::string old_file = Contents(lesson.path());
+    old_file.resize(old_file.size() - 8);
     for (std::size_t at = 0; at < old_file.size(); ++at) {
       std::string damaged = old_file;
       damaged[at] ^= static_cast<char>(1 << at % 8);
@@ -309,10 +362,10 @@ TEST(ExperimentFile, DamageToOneFromBeforeTheSealIsToldAsDamage) {
   }
 }
 
-// Every bit of a sealed lesson flipped in turn, every block cut out or put in, and random cuts and
+// Every bit of each lesson flipped in turn, every block cut out or put in, and random cuts and
 // inserts. Each is told as damage, with no byte of it shown, on a line that the damage reached if
 // the message names one. A file may open only if it lost nothing.
-class SealedLesson : public testing::Test {
+class SealedLesson : public testing::TestWithParam<std::string> {
  protected:
   // The line where the block of `at` begins; damage to the file reaches no line before it.
   std::size_t LineOf(std::size_t at) const {
@@ -341,13 +394,12 @@ class SealedLesson : public testing::Test {
     }
   }
 
-  const Experiment experiment =
-      DecodeExperimentFile(Contents(lessons / "measuring_a_resistance.aie"), default_file_password);
+  const std::string file = Contents(lessons / (GetParam() + ".aie"));
+  const Experiment experiment = DecodeExperimentFile(file, default_file_password);
   const std::string text = WriteExperimentText(experiment);
-  const std::string file = EncodeExperimentFile(experiment, default_file_password);
 };
 
-TEST_F(SealedLesson, IsDamagedByAnyFlippedBit) {
+TEST_P(SealedLesson, IsDamagedByAnyFlippedBit) {
   const auto reasons = testing::MatchesRegex("(第[0-9]+行：)?文件已损坏(，读不出它的版本)?。");
   for (std::size_t bit = 0; bit < file.size() * 8; ++bit) {
     std::string damaged = file;
@@ -356,7 +408,7 @@ TEST_F(SealedLesson, IsDamagedByAnyFlippedBit) {
   }
 }
 
-TEST_F(SealedLesson, IsDamagedByAnyCutOrInsert) {
+TEST_P(SealedLesson, IsDamagedByAnyCutOrInsert) {
   const auto reasons = testing::MatchesRegex(
       "(第[0-9]+行：)?(文件已损坏(，读不出它的版本)?|文件不完整，后面的内容已丢失)。|"
       "这不是 Ferrowen 的实验文件，或者文件密码不对，或者文件已损坏。");
@@ -380,6 +432,15 @@ TEST_F(SealedLesson, IsDamagedByAnyCutOrInsert) {
     ExpectDamage(damaged, at, file.size(), reasons);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Lessons, SealedLesson, testing::ValuesIn([] {
+                           std::vector<std::string> names;
+                           for (const auto& lesson : std::filesystem::directory_iterator(lessons)) {
+                             names.push_back(lesson.path().stem().string());
+                           }
+                           return names;
+                         }()),
+                         [](const auto& lesson) { return lesson.param; });
 
 }  // namespace
 }  // namespace ferrowen
