@@ -100,7 +100,7 @@ Experiment DecodeExperimentFile(std::string_view bytes, std::string_view passwor
   if (frame.size() >= frame_size + seal_size &&
       frame.compare(frame_size, seal_size, SealOf(frame.substr(0, frame_size))) == 0) {
     // The text is as it was written, so a fault in it is no damage.
-    Experiment experiment = ReadExperimentText(text);
+    Experiment experiment = ReadSealedExperimentText(text);
     if (bytes.size() > frame_size + seal_size) throw FileError(texts::surplus_content);
     return experiment;
   }

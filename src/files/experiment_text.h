@@ -23,6 +23,10 @@ std::string WriteExperimentText(const Experiment& experiment);
 // A line that a person could not read has been damaged, and is not shown.
 Experiment ReadExperimentText(std::string_view text);
 
+// The same for a text that a seal vouches for, whose first line names another version whatever it
+// holds.
+Experiment ReadSealedExperimentText(std::string_view text);
+
 // For a text that is known to be damaged: throws `damage` on the first line where the reader finds
 // a fault, and returns if it finds none.
 void LocateDamage(std::string_view text, std::string_view damage);

@@ -114,14 +114,17 @@ bool IsVersionNumber(std::string_view text) {
 class Reader {
  public:
   // With a `damage`, the text is known to be damaged, and any fault is told as that.
-  Reader(std::string_view text, std::optional<std::string_view> damage)
-      : text_(text), rest_(text), damage_(damage) {}
+  // With `sealed`, a seal vouches that the text is as it was written.
+  Reader(std::string_view text, std::optional<std::string_view> damage, bool sealed = false)
+      : text_(text), rest_(text), damage_(damage), sealed_(sealed) {}
 
   Experiment Read() && {
     if (!rest_.starts_with(syntax::signature)) Refuse(texts::not_an_experiment);
     rest_.remove_prefix(syntax::signature.size());
     const std::string_view version = TakeLine();
-    if (!IsVersionNumber(version) || IsGarbledVersion(version)) Fail(texts::damaged_header);
+    if (!sealed_ && (!IsVersionNumber(version) || IsGarbledVersion(version))) {
+      Fail(texts::damaged_header);
+    }
     if (version != syntax::version) {
       // What another version writes after its first line is its own affair.
       if (damage_) Fail(*damage_);
@@ -315,6 +318,7 @@ class Reader {
   Experiment experiment_;
   IdMap<ElementName, std::size_t> index_of_;
   std::optional<std::string_view> damage_;
+  bool sealed_;
 };
 
 }  // namespace
@@ -322,6 +326,10 @@ class Reader {
 Experiment ReadExperimentText(std::string_view text) {
   if (text.size() > max_text_size) throw FileError(texts::too_large);
   return Reader(text, std::nullopt).Read();
+}
+
+Experiment ReadSealedExperimentText(std::string_view text) {
+  return Reader(text, std::nullopt, true).Read();
 }
 
 void LocateDamage(std::string_view text, std::string_view damage) { Reader(text, damage).Read(); }

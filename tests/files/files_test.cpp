@@ -148,6 +148,13 @@ TEST(ExperimentText, DamageIsRefusedWithItsLineAndReason) {
     text.replace(text.find(good), good.size(), bad);
     EXPECT_THAT(TextRefusal(text), HasSubstr(reason));
   }
+  // Where a seal vouches for the text, its first line names another version whatever follows.
+  for (const std::string version : {"3.10", "4.0-β"}) {
+    EXPECT_EQ(RefusalOf([&] {
+                ReadSealedExperimentText("FERROWEN\t" + version + "\n\x01\xff\ue000Лампа\nend\n");
+              }),
+              "第1行：只能打开 3.1 版的文件，这个文件的版本是：“" + version + "”");
+  }
 }
 
 TEST(ExperimentText, KeepsEveryValueAsItWasTyped) {
