@@ -24,17 +24,6 @@ namespace {
 constexpr int most_links = 128;  // a loop of links ends somewhere
 constexpr int most_attempts = 100;
 
-// Where the system puts no limit, or will not say, the rename tells.
-bool IsNameTooLong(const QFileInfo& target) {
-#ifdef Q_OS_UNIX
-  const long most = pathconf(QFile::encodeName(target.absolutePath()).constData(), _PC_NAME_MAX);
-  return most > 0 && QFile::encodeName(target.fileName()).size() > most;
-#else
-  Q_UNUSED(target);
-  return false;
-#endif
-}
-
 // A new file under a short name, so that it fits wherever the file it replaces fits. It is hidden,
 // in case the program dies before it is renamed.
 bool OpenBeside(QFile& file, const QDir& folder) {
@@ -57,6 +46,18 @@ bool SyncToDisk(const QFile& file) {
 
 }  // namespace
 
+// Where the system puts no limit, or will not say, the rename in SaveExperiment tells.
+bool IsNameTooLong(const QString& path) {
+#ifdef Q_OS_UNIX
+  const QFileInfo info(path);
+  const long most = pathconf(QFile::encodeName(info.absolutePath()).constData(), _PC_NAME_MAX);
+  return most > 0 && QFile::encodeName(info.fileName()).size() > most;
+#else
+  Q_UNUSED(path);
+  return false;
+#endif
+}
+
 Experiment LoadExperiment(const QString& path, std::string_view password) {
   const QFileInfo info(path);
   if (!info.exists()) throw FileError(texts::no_such_file);
@@ -78,7 +79,7 @@ void SaveExperiment(const Experiment& experiment, const QString& path, std::stri
     target.setFile(target.symLinkTarget());
   }
   if (!target.dir().exists()) throw FileError(texts::no_such_folder);
-  if (IsNameTooLong(target)) throw FileError(texts::name_too_long);
+  if (IsNameTooLong(target.filePath())) throw FileError(texts::name_too_long);
   if (target.exists() && (!target.isFile() || !target.isWritable())) {
     throw FileError(texts::not_writable);
   }

@@ -164,7 +164,8 @@ TEST_F(Files, ANameThatFitsSavesOverItselfAndOneTooLongIsToldSo) {
   const std::string before = files();
   EXPECT_EQ(std::ranges::count(before, '\n'), 3);
 
-  for (const QString& name : {NameOfBytes(256), QString(90, u'长')}) {
+  // The last is too long for the file dialog's own count in characters too.
+  for (const QString& name : {NameOfBytes(256), QString(90, u'长'), QString(256, u'a')}) {
     Expect({ChooseFile(folder.filePath(name)), Press(Ok, "文件名太长")});
     Command("保存");
     EXPECT_EQ(files(), before);
