@@ -98,6 +98,24 @@ TEST(Saving, AProgramKilledHalfWayLeavesTheOldFileWhole) {
   EXPECT_EQ(LoadExperiment(path, default_file_password), saved);
 }
 
+TEST(Saving, TheFileKeepsItsPermissionsAndALinkToItStaysALink) {
+  const QTemporaryDir folder;
+  const QString path = folder.filePath("实验.aie");
+  const QString link = folder.filePath("链接.aie");
+  SaveExperiment(Wired("电源1∧ 电灯1∧"), path, default_file_password);
+  using enum QFileDevice::Permission;
+  const QFileDevice::Permissions for_the_class =
+      ReadOwner | WriteOwner | ReadUser | WriteUser | ReadGroup;
+  ASSERT_TRUE(QFile::setPermissions(path, for_the_class));
+  ASSERT_TRUE(QFile::link(path, link));
+
+  const Experiment next = Wired("电阻1∧ 电阻2∧");
+  SaveExperiment(next, link, default_file_password);
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+  EXPECT_EQ(QFile::permissions(path), for_the_class);
+  EXPECT_EQ(LoadExperiment(path, default_file_password), next);
+}
+
 TEST_F(Files, WhatIsSavedOpensAgainWithItsOwnNameCounters) {
   Expect({Press(Save), ChooseFile(folder.filePath("并联 电路"))});
   Command("新建");
