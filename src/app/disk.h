@@ -1,4 +1,5 @@
-// Experiment files on disk. Both functions throw a FileError that tells the user why they failed.
+// Experiment files on disk. Loading and saving throw a FileError that tells the user why they
+// failed.
 #pragma once
 
 #include <QString>
@@ -9,6 +10,9 @@
 namespace ferrowen {
 
 Experiment LoadExperiment(const QString& path, std::string_view password);
+
+// Whether the system counts the name in `path` too long for its folder, in the units it counts.
+bool IsNameTooLong(const QString& path);
 
 // The file at `path` is replaced only once the new one is complete.
 void SaveExperiment(const Experiment& experiment, const QString& path, std::string_view password);

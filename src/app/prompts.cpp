@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include "app/disk.h"
 #include "app/texts.h"
 
 namespace ferrowen {
@@ -20,6 +21,18 @@ void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title, 
   box.button(QMessageBox::Ok)->setText(texts::ok_button);
   box.exec();
 }
+
+// Qt's dialog stays open without a word on a name longer than the folder allows. It closes here,
+// and the save that follows says why.
+class SaveDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+  void accept() override {
+    if (IsNameTooLong(selectedFiles().value(0))) return done(Accepted);
+    QFileDialog::accept();
+  }
+};
 
 bool AskToReplace(QWidget* parent, const QString& path) {
   QMessageBox box(QMessageBox::Warning, texts::save_title,
@@ -78,7 +91,7 @@ QString AskFileToOpen(QWidget* parent, const QString& last_path) {
 }
 
 QString AskFileToSave(QWidget* parent, const QString& last_path) {
-  QFileDialog dialog(parent, texts::save_title, FolderToStartIn(last_path), texts::file_filter);
+  SaveDialog dialog(parent, texts::save_title, FolderToStartIn(last_path), texts::file_filter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   // The dialog would take the dot in "2.5V" for a suffix, and ask about the wrong file.
   dialog.setOption(QFileDialog::DontConfirmOverwrite);

@@ -68,6 +68,7 @@ inline constexpr char no_such_folder[] = "文件夹不存在。";
 inline constexpr char not_a_file[] = "这不是一个普通文件。";
 inline constexpr char read_failed[] = "没有读取权限，或者磁盘有故障。";
 inline constexpr char not_writable[] = "此位置不可写入。";
+inline constexpr char name_too_long[] = "文件名太长，请换一个短一些的名字。";
 inline constexpr char write_failed[] = "写入失败，磁盘可能已满。";
 
 }  // namespace ferrowen::texts

@@ -98,6 +98,24 @@ TEST(Saving, AProgramKilledHalfWayLeavesTheOldFileWhole) {
   EXPECT_EQ(LoadExperiment(path, default_file_password), saved);
 }
 
+TEST(Saving, TheFileKeepsItsPermissionsAndALinkToItStaysALink) {
+  const QTemporaryDir folder;
+  const QString path = folder.filePath("实验.aie");
+  const QString link = folder.filePath("链接.aie");
+  SaveExperiment(Wired("电源1∧ 电灯1∧"), path, default_file_password);
+  using enum QFileDevice::Permission;
+  const QFileDevice::Permissions for_the_class =
+      ReadOwner | WriteOwner | ReadUser | WriteUser | ReadGroup;
+  ASSERT_TRUE(QFile::setPermissions(path, for_the_class));
+  ASSERT_TRUE(QFile::link(path, link));
+
+  const Experiment next = Wired("电阻1∧ 电阻2∧");
+  SaveExperiment(next, link, default_file_password);
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+  EXPECT_EQ(QFile::permissions(path), for_the_class);
+  EXPECT_EQ(LoadExperiment(path, default_file_password), next);
+}
+
 TEST_F(Files, WhatIsSavedOpensAgainWithItsOwnNameCounters) {
   Expect({Press(Save), ChooseFile(folder.filePath("并联 电路"))});
   Command("新建");
@@ -132,6 +150,57 @@ TEST_F(Files, ANameGetsTheSuffixAndTheQuestionIsAboutTheFileWritten) {
   Expect({choose, Press(Yes)});
   Command("保存");
   EXPECT_EQ(LoadExperiment(taken, default_file_password), edited);
+}
+
+// A name of so many bytes as the system counts them, at most 255 in a folder here.
+QString NameOfBytes(int bytes) {
+  const int ideographs = (bytes - 4) / 3;
+  return QString(ideographs, u'第') + QString((bytes - 4) % 3, u'a') + ".aie";
+}
+
+TEST_F(Files, ANameThatFitsSavesOverItselfAndOneTooLongIsToldSo) {
+  const auto files = [&] {
+    return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).join('\n').toStdString();
+  };
+  for (const int bytes : {248, 249, 255}) {
+    const QString name = NameOfBytes(bytes);
+    ASSERT_EQ(name.toUtf8().size(), bytes);
+    Expect({ChooseFile(folder.filePath(name))});
+    Command("保存");
+    Click("单选框_电阻");
+    Click("画板0", {100, 100 + bytes});
+    ASSERT_TRUE(GetEditor().experiment_modified);
+    const Experiment second = GetEditor().experiment;
+    Expect({ChooseFile(folder.filePath(name)), Press(Yes, name.toStdString())});
+    Command("保存");
+    ASSERT_FALSE(GetEditor().experiment_modified) << bytes;
+    Command("新建");
+    Expect({ChooseFile(folder.filePath(name))});
+    Command("打开");
+    EXPECT_EQ(GetEditor().experiment, second) << bytes;
+  }
+  const std::string before = files();
+  EXPECT_EQ(std::ranges::count(before, '\n'), 3);
+
+  // The last is too long for the file dialog's own count in characters too.
+  for (const QString& name : {NameOfBytes(256), QString(90, u'长'), QString(256, u'a')}) {
+    Expect({ChooseFile(folder.filePath(name)), Press(Ok, "文件名太长")});
+    Command("保存");
+    EXPECT_EQ(files(), before);
+  }
+  Expect({Press(Ok, "文件名太长")});
+  EXPECT_FALSE(window->SaveFile(folder.filePath(QString(90, u'长'))));
+
+  QFile kept(folder.filePath(NameOfBytes(255)));
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  const QByteArray bytes = kept.readAll();
+  std::optional<FullDisk> full_disk(std::in_place);
+  Expect({Press(Ok, "磁盘可能已满")});
+  EXPECT_FALSE(window->SaveFile(kept.fileName()));
+  full_disk.reset();
+  kept.seek(0);
+  EXPECT_EQ(kept.readAll(), bytes);
+  EXPECT_EQ(files(), before);
 }
 
 TEST_F(Files, ALogoutGoesAheadOnlyOnceTheWorkIsSaved) {

@@ -50,9 +50,13 @@ void Lab::WaitForAnswers() {
 
 Lab::Answer Lab::Press(QMessageBox::StandardButton button, const std::string& text_part) {
   return [=](QDialog& dialog) {
-    auto& box = dynamic_cast<QMessageBox&>(dialog);
-    EXPECT_THAT(box.text().toStdString(), testing::HasSubstr(text_part));
-    box.button(button)->click();
+    auto* const box = qobject_cast<QMessageBox*>(&dialog);
+    if (!box) {
+      ADD_FAILURE() << "a message was expected, not " << dialog.windowTitle().toStdString();
+      return dialog.reject();
+    }
+    EXPECT_THAT(box->text().toStdString(), testing::HasSubstr(text_part));
+    box->button(button)->click();
   };
 }
 
