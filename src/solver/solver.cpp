@@ -52,8 +52,10 @@ struct Outcome {
 };
 
 // Whether the lamp's ends are on the two nodes of the source, so that it has the source's voltage
-// whatever else conducts. It can only ever join the bundle across the source, so its burning
-// changes no other voltage, nor whether the rest reduces.
+// whatever else conducts. Those nodes hold the source, so they are never the joint of a chain nor
+// the inner node of a bridge, and a bridge's outer nodes hold one terminal besides its arms: such
+// a lamp only ever joins the bundle across the source. So its burning changes no other voltage,
+// and cannot take the rest beyond the rules.
 bool IsAcrossSource(const NodeLists& nodes, ElementName lamp) {
   const TerminalId plus = PosTerminal(source_name);
   const TerminalId minus = NegTerminal(source_name);
@@ -76,9 +78,9 @@ std::vector<bool> LampsAcrossSource(const Circuit& circuit, const NodeLists& nod
 
 // The first lamp that burns out opens its branch, which may take the overload off the others: of
 // the lamps above their limit, the one furthest over it burns, the first in the table among equals,
-// and the circuit is solved again. Those across the source that come before every other lamp in
-// that order would burn one solve after another with nothing else changing in between, and then
-// the first of the others; so they burn together, in this one solve.
+// and the circuit is solved again. The lamps across the source that come in this order before the
+// first of the others would burn one solve after another with nothing else changing in between,
+// and then that first of the others; so they all burn out of this one solve.
 template <typename Number>
 std::vector<std::size_t> LampsToBurn(const Circuit& circuit, const std::vector<bool>& across_source,
                                      const ElementResults<Number>& element_results,
@@ -117,8 +119,9 @@ template <typename Number>
 Outcome SolveIn(const Experiment& experiment, LampDamageMode lamp_damage_mode) {
   const Circuit circuit(experiment, lamp_damage_mode);
   const auto is_drawn = [](const WireRecord& wire) { return !wire.points.empty(); };
-  if (std::ranges::none_of(experiment.wires, is_drawn))
+  if (std::ranges::none_of(experiment.wires, is_drawn)) {
     return {LampsAndMotors<Number>(circuit, "")};
+  }
   if (!FindComponent(experiment, source_name)) {
     return {LampsAndMotors<Number>(circuit, texts::no_source)};
   }
@@ -159,10 +162,11 @@ Outcome SolveIn(const Experiment& experiment, LampDamageMode lamp_damage_mode) {
   return outcome;
 }
 
-// Double-doubles decide nearly every circuit. Where a reading lies on a half of its last digit, or
-// a value within the tolerance of a bound (a meter's range plus the tolerance, a lamp's or a
-// motor's band), only fractions can tell; so too where two lamps are equally far over their
-// ratings, or nearly so.
+// Double-doubles decide nearly every circuit. Only fractions can tell where a value lies within
+// the double-doubles' own rounding of what a verdict turns on: a reading on a half of its last
+// digit, or on the power of ten where it gains one; a value on a bound plus the tolerance, the
+// bound being a meter's range (or half of it on a single meter) or the edge of a lamp's or a
+// motor's band; a needle on a half of a division; two lamps equally far over their ratings.
 Outcome SolveOnce(const Experiment& experiment, LampDamageMode lamp_damage_mode) {
   try {
     return SolveIn<Precise>(experiment, lamp_damage_mode);
@@ -177,8 +181,9 @@ Solution SolveCircuit(Experiment& experiment, LampDamageMode lamp_damage_mode) {
   Outcome outcome = SolveOnce(experiment, lamp_damage_mode);
   // Each lamp that burns out changes what the others carry, so the circuit is solved again.
   while (!outcome.burning.empty()) {
-    for (const std::size_t lamp : outcome.burning)
+    for (const std::size_t lamp : outcome.burning) {
       experiment.components[lamp].state = lamp_burnt_out;
+    }
     outcome = SolveOnce(experiment, lamp_damage_mode);
   }
   return outcome.solution;
