@@ -1,6 +1,8 @@
 // The solver runs on every mouse move of a drag, so it has to take microseconds.
 #include <benchmark/benchmark.h>
 
+#include <array>
+
 #include "solver/solver.h"
 #include "support/circuits.h"
 
@@ -43,6 +45,29 @@ Experiment Wheel(int resistors) {
   return netlist.Build();
 }
 
+// Lamps side by side across the source, every one of them over its limit, and by how much
+// depending on its rating.
+Experiment OverloadedLamps(int lamps) {
+  static constexpr std::array ratings = {2.5, 3.8, 6.0, 6.3, 3.0, 4.5};
+  Netlist netlist;
+  netlist.Add(ComponentKind::Source, 1, 0).voltage = 12;
+  for (int lamp = 0; lamp < lamps; ++lamp) {
+    netlist.Add(ComponentKind::Lamp, 1, 0).rated_voltage =
+        ratings[static_cast<std::size_t>(lamp) % ratings.size()];
+  }
+  return netlist.Build();
+}
+
+// Until the last lamp has burnt out, from a fresh copy each time.
+void BurnOut(benchmark::State& state, const Experiment& experiment) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    Experiment fresh = experiment;
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(SolveCircuit(fresh, LampDamageMode::BurnsOut));
+  }
+}
+
 void Solve(benchmark::State& state, Experiment experiment) {
   for (auto _ : state) benchmark::DoNotOptimize(SolveCircuit(experiment, LampDamageMode::BurnsOut));
 }
@@ -51,6 +76,8 @@ BENCHMARK_CAPTURE(Solve, ladder_40, Ladder(40))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Solve, wheel_40, Wheel(40))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Solve, ladder_1000, Ladder(1000))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Solve, ladder_40_on_a_half, LadderOnAHalf(40))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BurnOut, lamps_100, OverloadedLamps(100))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BurnOut, lamps_1000, OverloadedLamps(1000))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ferrowen

@@ -139,6 +139,16 @@ LampGlow GlowAt(const ComponentRecord& lamp, const Number& voltage) {
 }
 
 template <typename Number>
+bool IsFurtherOver(const ComponentRecord& a, const Number& a_voltage, const ComponentRecord& b,
+                   const Number& b_voltage) {
+  // Above its limit a lamp's voltage is well clear of 0, so its sign is never in doubt.
+  const auto size = [](const Number& voltage) { return voltage.Sign() < 0 ? -voltage : voltage; };
+  return (size(a_voltage) * Number::Typed(b.rated_voltage) -
+          size(b_voltage) * Number::Typed(a.rated_voltage))
+             .Sign() > 0;
+}
+
+template <typename Number>
 MotorMotion MotionAt(const ComponentRecord& motor, const Number& voltage) {
   constexpr int slow = 600;
   constexpr int medium = 200;
@@ -171,6 +181,10 @@ void ShowNotInCircuit(const ComponentRecord& meter, Solution& solution) {
 
 template LampGlow GlowAt(const ComponentRecord&, const Precise&);
 template LampGlow GlowAt(const ComponentRecord&, const Exact&);
+template bool IsFurtherOver(const ComponentRecord&, const Precise&, const ComponentRecord&,
+                            const Precise&);
+template bool IsFurtherOver(const ComponentRecord&, const Exact&, const ComponentRecord&,
+                            const Exact&);
 template MotorMotion MotionAt(const ComponentRecord&, const Precise&);
 template MotorMotion MotionAt(const ComponentRecord&, const Exact&);
 template void ShowVoltmeterReading(const ComponentRecord&, const Precise&, const Precise&,

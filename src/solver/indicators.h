@@ -14,6 +14,13 @@ LampGlow GlowAt(const ComponentRecord& lamp, const Number& voltage);
 template <typename Number>
 MotorMotion MotionAt(const ComponentRecord& motor, const Number& voltage);
 
+// Whether lamp `a` is further over its rated voltage than lamp `b`, at the voltages across them;
+// both must be above their limits. The sizes are compared cross-multiplied with the ratings, so
+// that no quotient rounds.
+template <typename Number>
+bool IsFurtherOver(const ComponentRecord& a, const Number& a_voltage, const ComponentRecord& b,
+                   const Number& b_voltage);
+
 // Each of these sets the meter's needle and appends its report to the status hint. The reading was
 // worked out from voltages up to the source's, or from currents up to the source's current, which
 // is its scale.

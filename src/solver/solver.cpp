@@ -2,6 +2,8 @@
 #include "solver/solver.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "solver/ammeters.h"
 #include "solver/exact.h"
@@ -43,48 +45,129 @@ std::size_t SmallerSourceNode(const NodeLists& nodes) {
                   nodes.NodeSize(NegTerminal(source_name)));
 }
 
+// What one solve shows, and the lamps that burn out of it.
+struct Outcome {
+  Solution solution;
+  std::vector<std::size_t> burning;  // places in the component table
+};
+
+// Whether the lamp's ends are on the two nodes of the source, so that it has the source's voltage
+// whatever else conducts. Those nodes hold the source, so they are never the joint of a chain nor
+// the inner node of a bridge, and a bridge's outer nodes hold one terminal besides its arms: such
+// a lamp only ever joins the bundle across the source. So its burning changes no other voltage,
+// and cannot take the rest beyond the rules.
+bool IsAcrossSource(const NodeLists& nodes, ElementName lamp) {
+  const TerminalId plus = PosTerminal(source_name);
+  const TerminalId minus = NegTerminal(source_name);
+  const TerminalId pos = PosTerminal(lamp);
+  const TerminalId neg = NegTerminal(lamp);
+  return (AreJoined(nodes, pos, plus) && AreJoined(nodes, neg, minus)) ||
+         (AreJoined(nodes, pos, minus) && AreJoined(nodes, neg, plus));
+}
+
+// For each place in the component table, whether a lamp that conducts is there across the source.
+std::vector<bool> LampsAcrossSource(const Circuit& circuit, const NodeLists& nodes) {
+  std::vector<bool> across(circuit.Components().size());
+  for (std::size_t place = 0; place < across.size(); ++place) {
+    const ComponentRecord& component = circuit.Components()[place];
+    across[place] = component.kind == ComponentKind::Lamp && !circuit.IsOpen(component) &&
+                    IsAcrossSource(nodes, component.name);
+  }
+  return across;
+}
+
+// The first lamp that burns out opens its branch, which may take the overload off the others: of
+// the lamps above their limit, the one furthest over it burns, the first in the table among equals,
+// and the circuit is solved again. The lamps across the source that come in this order before the
+// first of the others would burn one solve after another with nothing else changing in between,
+// and then that first of the others; so they all burn out of this one solve.
 template <typename Number>
-Solution SolveIn(const Experiment& experiment, LampDamageMode lamp_damage_mode) {
+std::vector<std::size_t> LampsToBurn(const Circuit& circuit, const std::vector<bool>& across_source,
+                                     const ElementResults<Number>& element_results,
+                                     const Solution& solution) {
+  const std::vector<ComponentRecord>& components = circuit.Components();
+  const auto overloaded = [&](std::size_t place) {
+    const ComponentRecord& lamp = components[place];
+    return lamp.kind == ComponentKind::Lamp && !circuit.IsOpen(lamp) &&
+           solution.Glow(lamp.name) == LampGlow::BurntOut;
+  };
+  const auto voltage = [&](std::size_t place) {
+    return element_results.VoltageAcross(components[place].name);
+  };
+  const auto is_further_over = [&](std::size_t a, std::size_t b) {
+    return solver::IsFurtherOver(components[a], voltage(a), components[b], voltage(b));
+  };
+
+  std::optional<std::size_t> first_inside;
+  for (std::size_t place = 0; place < components.size(); ++place) {
+    if (across_source[place] || !overloaded(place)) continue;
+    if (!first_inside || is_further_over(place, *first_inside)) first_inside = place;
+  }
+  std::vector<std::size_t> burning;
+  for (std::size_t place = 0; place < components.size(); ++place) {
+    if (!across_source[place] || !overloaded(place)) continue;
+    if (!first_inside || is_further_over(place, *first_inside) ||
+        (place < *first_inside && !is_further_over(*first_inside, place))) {
+      burning.push_back(place);
+    }
+  }
+  if (first_inside) burning.push_back(*first_inside);
+  return burning;
+}
+
+template <typename Number>
+Outcome SolveIn(const Experiment& experiment, LampDamageMode lamp_damage_mode) {
   const Circuit circuit(experiment, lamp_damage_mode);
   const auto is_drawn = [](const WireRecord& wire) { return !wire.points.empty(); };
-  if (std::ranges::none_of(experiment.wires, is_drawn)) return LampsAndMotors<Number>(circuit, "");
+  if (std::ranges::none_of(experiment.wires, is_drawn)) {
+    return {LampsAndMotors<Number>(circuit, "")};
+  }
   if (!FindComponent(experiment, source_name)) {
-    return LampsAndMotors<Number>(circuit, texts::no_source);
+    return {LampsAndMotors<Number>(circuit, texts::no_source)};
   }
 
   NodeLists nodes = circuit.FullNodeLists();
   const bool source_unwired = SmallerSourceNode(nodes) == 0;
-  if (source_unwired) return LampsAndMotors<Number>(circuit, texts::no_loop);
+  if (source_unwired) return {LampsAndMotors<Number>(circuit, texts::no_loop)};
   if (solver::IsSourceShorted(nodes)) {
-    Solution solution = LampsAndMotors<Number>(circuit, texts::short_circuit);
-    AmmeterShortCircuitCurrents(circuit, solution);
-    return solution;
+    Outcome outcome = {LampsAndMotors<Number>(circuit, texts::short_circuit)};
+    AmmeterShortCircuitCurrents(circuit, outcome.solution);
+    return outcome;
   }
 
   circuit.RemoveOpenElements(nodes);
+  const bool burns_out = lamp_damage_mode == LampDamageMode::BurnsOut;
+  const std::vector<bool> across_source =
+      burns_out ? LampsAcrossSource(circuit, nodes) : std::vector<bool>();
   const Reduction reduction(std::move(nodes), circuit.ConductingElements(),
                             Reduction::Subject::AllButTheSource);
   const bool source_left_alone = SmallerSourceNode(reduction.Nodes()) == 1;
   if (source_left_alone) {
-    Solution solution = LampsAndMotors<Number>(circuit, texts::no_loop);
-    solver::ShowVoltmetersOpenCircuit<Number>(circuit, solution);
-    return solution;
+    Outcome outcome = {LampsAndMotors<Number>(circuit, texts::no_loop)};
+    solver::ShowVoltmetersOpenCircuit<Number>(circuit, outcome.solution);
+    return outcome;
   }
   if (reduction.LiveElements().size() > 1) {
-    return LampsAndMotors<Number>(circuit, texts::too_complex);
+    return {LampsAndMotors<Number>(circuit, texts::too_complex)};
   }
 
   const ElementResults<Number> element_results =
       solver::DistributeCurrents<Number>(circuit, reduction);
-  Solution solution = LampsAndMotors(circuit, texts::circuit_complete, element_results);
-  ShowVoltmeters(circuit, reduction, element_results, solution);
-  AmmeterCurrents(circuit, element_results, solution);
-  return solution;
+  Outcome outcome = {LampsAndMotors(circuit, texts::circuit_complete, element_results)};
+  ShowVoltmeters(circuit, reduction, element_results, outcome.solution);
+  AmmeterCurrents(circuit, element_results, outcome.solution);
+  if (burns_out) {
+    outcome.burning = LampsToBurn(circuit, across_source, element_results, outcome.solution);
+  }
+  return outcome;
 }
 
-// Double-doubles decide nearly every circuit. Where a reading lies on a half of its last digit,
-// or a value on a bound, only fractions can tell.
-Solution SolveOnce(const Experiment& experiment, LampDamageMode lamp_damage_mode) {
+// Double-doubles decide nearly every circuit. Only fractions can tell where a value lies within
+// the double-doubles' own rounding of what a verdict turns on: a reading on a half of its last
+// digit, or on the power of ten where it gains one; a value on a bound plus the tolerance, the
+// bound being a meter's range (or half of it on a single meter) or the edge of a lamp's or a
+// motor's band; a needle on a half of a division; two lamps equally far over their ratings.
+Outcome SolveOnce(const Experiment& experiment, LampDamageMode lamp_damage_mode) {
   try {
     return SolveIn<Precise>(experiment, lamp_damage_mode);
   } catch (const solver::Undecided&) {
@@ -92,28 +175,18 @@ Solution SolveOnce(const Experiment& experiment, LampDamageMode lamp_damage_mode
   }
 }
 
-// Tells whether any lamp burnt out that had not before.
-bool BurnOutLamps(const Solution& solution, Experiment& experiment) {
-  bool lamp_burnt_in_solve = false;
-  for (ComponentRecord& component : experiment.components) {
-    if (component.kind == ComponentKind::Lamp && component.state != lamp_burnt_out &&
-        solution.Glow(component.name) == LampGlow::BurntOut) {
-      component.state = lamp_burnt_out;
-      lamp_burnt_in_solve = true;
-    }
-  }
-  return lamp_burnt_in_solve;
-}
-
 }  // namespace
 
 Solution SolveCircuit(Experiment& experiment, LampDamageMode lamp_damage_mode) {
-  Solution solution = SolveOnce(experiment, lamp_damage_mode);
-  // A lamp that burns out opens its branch, which may overload the next one.
-  while (lamp_damage_mode == LampDamageMode::BurnsOut && BurnOutLamps(solution, experiment)) {
-    solution = SolveOnce(experiment, lamp_damage_mode);
+  Outcome outcome = SolveOnce(experiment, lamp_damage_mode);
+  // Each lamp that burns out changes what the others carry, so the circuit is solved again.
+  while (!outcome.burning.empty()) {
+    for (const std::size_t lamp : outcome.burning) {
+      experiment.components[lamp].state = lamp_burnt_out;
+    }
+    outcome = SolveOnce(experiment, lamp_damage_mode);
   }
-  return solution;
+  return outcome.solution;
 }
 
 }  // namespace ferrowen

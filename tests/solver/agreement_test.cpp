@@ -1,7 +1,9 @@
 // Whatever the solver shows for a random circuit, nodal analysis must agree with.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "nodal_analysis.h"
 #include "random_circuits.h"
@@ -95,22 +97,36 @@ void ExpectComponent(const ComponentRecord& part, const Solution& solution,
   }
 }
 
-// Lets lamps burn out until the circuit is at peace. Gives up if one is too close to tell.
+// Lets lamps burn out until the circuit is at peace: the one furthest over its limit first, and
+// then the circuit is solved again. Gives up if a lamp is too close to its limit to tell, or two
+// are too close to each other.
 std::optional<NodalAnalysis> Settle(Experiment& experiment) {
-  const NodalAnalysis truth(experiment);
-  if (truth.IsShorted()) return truth;
-  bool burnt = false;
-  for (ComponentRecord& lamp : experiment.components) {
-    if (lamp.kind != ComponentKind::Lamp || lamp.state == lamp_burnt_out) continue;
-    const double excess =
-        std::abs(truth.VoltageAcross(lamp.name).value_or(0)) - 1.1 * lamp.rated_voltage;
-    if (std::abs(excess) < accuracy) return std::nullopt;
-    if (excess > 0) {
-      lamp.state = lamp_burnt_out;
-      burnt = true;
+  for (;;) {
+    const NodalAnalysis truth(experiment);
+    if (truth.IsShorted()) return truth;
+    ComponentRecord* furthest = nullptr;
+    std::vector<double> overloads;  // volts / rated volts of every lamp above its limit
+    for (ComponentRecord& lamp : experiment.components) {
+      if (lamp.kind != ComponentKind::Lamp || lamp.state == lamp_burnt_out) continue;
+      const double volts = std::abs(truth.VoltageAcross(lamp.name).value_or(0));
+      const double excess = volts - 1.1 * lamp.rated_voltage;
+      if (std::abs(excess) < accuracy) return std::nullopt;
+      if (excess < 0) continue;
+      const double overload = volts / lamp.rated_voltage;
+      if (!furthest || overload > overloads.front()) {
+        furthest = &lamp;
+        overloads.insert(overloads.begin(), overload);
+      } else {
+        overloads.push_back(overload);
+      }
     }
+    if (!furthest) return truth;
+    const auto close = [&](double overload) {
+      return std::abs(overload - overloads.front()) < accuracy * overloads.front();
+    };
+    if (std::any_of(overloads.begin() + 1, overloads.end(), close)) return std::nullopt;
+    furthest->state = lamp_burnt_out;
   }
-  return burnt ? Settle(experiment) : truth;
 }
 
 void ExpectAgreement(Topology topology) {

@@ -113,12 +113,20 @@ constexpr std::array<const char*, fault_kinds> fault_names = {
     "false readings",        "wrong verdicts",     "wrong needles",
     "wrong glows or speeds", "wrong status hints", "circuits read differently by wire order"};
 
+// How the lamps of a circuit burnt out on the way to peace.
+struct Burning {
+  int burnt = 0;   // lamps that burnt out
+  int spared = 0;  // lamps above their limit at some time that did not burn out in the end
+  int ties = 0;    // times when the lamps furthest over their limits were equally far
+};
+
 // What was checked and what was found wrong, with the first fault of each kind in full.
 struct Tally {
   int circuits = 0;
   int readings = 0;
   int verdicts = 0;
   int states = 0;  // of lamps and motors
+  Burning lamps;
   std::array<int, fault_kinds> faults{};
   std::array<std::string, fault_kinds> first{};
   std::vector<std::string> more;
@@ -133,10 +141,12 @@ struct Tally {
   }
   int Faults() const { return std::accumulate(faults.begin(), faults.end(), 0); }
   std::string Summary() const {
-    std::string text = std::to_string(readings) + " readings, " + std::to_string(verdicts) +
-                       " verdicts and " + std::to_string(states) + " lamps and motors in " +
-                       std::to_string(circuits) + " circuits, each in " +
-                       std::to_string(wire_orders) + " wire orders:";
+    std::string text =
+        std::to_string(readings) + " readings, " + std::to_string(verdicts) + " verdicts and " +
+        std::to_string(states) + " lamps and motors in " + std::to_string(circuits) +
+        " circuits, each in " + std::to_string(wire_orders) + " wire orders, where " +
+        std::to_string(lamps.burnt) + " lamps burnt out in turn, " + std::to_string(lamps.spared) +
+        " were spared and " + std::to_string(lamps.ties) + " times the furthest over were tied:";
     for (int kind = 0; kind < fault_kinds; ++kind) {
       text += " " + std::to_string(faults[kind]) + " " + fault_names[kind] + ",";
     }
@@ -154,19 +164,40 @@ struct Tally {
   }
 };
 
-// Lets lamps burn out as they should, until the circuit is at peace.
-ExactAnalysis Settle(Experiment& experiment) {
-  ExactAnalysis truth(experiment);
-  if (truth.IsShorted()) return truth;
-  bool burnt = false;
-  for (ComponentRecord& lamp : experiment.components) {
-    if (lamp.kind != Lamp || lamp.state == lamp_burnt_out) continue;
-    if (GlowAt(lamp, truth.VoltageAcross(lamp.name).value_or(Rational(0))) == LampGlow::BurntOut) {
-      lamp.state = lamp_burnt_out;
-      burnt = true;
+// Lets lamps burn out as they should, until the circuit is at peace: of the lamps above their
+// limit, the one furthest over it burns out, the first in the table among equals, which may take
+// the overload off the others; then the circuit is solved again.
+ExactAnalysis Settle(Experiment& experiment, Burning& burning) {
+  std::set<ElementName> overloaded;
+  for (int burnt = 0;; ++burnt) {
+    ExactAnalysis truth(experiment);
+    ComponentRecord* furthest = nullptr;
+    Rational furthest_volts;
+    bool tied = false;
+    for (ComponentRecord& lamp : experiment.components) {
+      if (truth.IsShorted() || lamp.kind != Lamp || lamp.state == lamp_burnt_out) continue;
+      const Rational volts = Abs(truth.VoltageAcross(lamp.name).value_or(Rational(0)));
+      if (GlowAt(lamp, volts) != LampGlow::BurntOut) continue;
+      overloaded.insert(lamp.name);
+      // How far over its rating, as volts / rated volts, beside the furthest so far.
+      const int ahead = furthest ? (volts * ExactValueOf(furthest->rated_voltage) -
+                                    furthest_volts * ExactValueOf(lamp.rated_voltage))
+                                       .Sign()
+                                 : 1;
+      if (ahead > 0) {
+        furthest = &lamp;
+        furthest_volts = volts;
+      }
+      tied = ahead == 0 || (tied && ahead < 0);
     }
+    if (!furthest) {
+      burning.burnt += burnt;
+      burning.spared += static_cast<int>(overloaded.size()) - burnt;
+      return truth;
+    }
+    furthest->state = lamp_burnt_out;
+    burning.ties += tied;
   }
-  return burnt ? Settle(experiment) : truth;
 }
 
 // The meter's true value and the scale of its reading; none for a meter that the truth does not
@@ -189,7 +220,8 @@ std::optional<std::pair<Rational, Rational>> TrueValueOf(const ComponentRecord& 
 // speed against the truth.
 void CheckReadings(const Experiment& circuit, Dice& dice, const std::string& label, Tally& tally) {
   Experiment settled = circuit;
-  const ExactAnalysis truth = Settle(settled);
+  Burning burning;
+  const ExactAnalysis truth = Settle(settled, burning);
   if (circuit.wires.empty()) return;
   const std::string status = truth.IsShorted() ? shorted : truth.HasLoop() ? complete : no_loop;
 
@@ -207,6 +239,9 @@ void CheckReadings(const Experiment& circuit, Dice& dice, const std::string& lab
     };
     if (order == 0) {
       ++tally.circuits;
+      tally.lamps.burnt += burning.burnt;
+      tally.lamps.spared += burning.spared;
+      tally.lamps.ties += burning.ties;
       first_hint = hint;
     } else if (hint != first_hint && !differs) {
       differs = true;
@@ -337,6 +372,7 @@ TEST(ExactJudge, ReadsWhatIsWorkedOutByHand) {
   // Motors whose resistances a file gives, in series with 电阻1 and its voltmeter.
   const char* const two_motors =
       "电源1∧ 电动机1∧; 电动机1∨ 电动机2∧; 电动机2∨ 电阻1∧ 电压表1∧; 电阻1∨ 电压表1∨ 电源1∨";
+  const char* const two_lamps = "电源1∧ 电灯1∧ 电压表1∧; 电灯1∨ 电压表1∨ 电灯2∧; 电灯2∨ 电源1∨";
   const char* const three_motors =
       "电源1∧ 电动机1∧; 电动机1∨ 电动机2∧; 电动机2∨ 电动机3∧; 电动机3∨ 电阻1∧ 电压表1∧;"
       "电阻1∨ 电压表1∨ 电源1∨";
@@ -345,9 +381,11 @@ TEST(ExactJudge, ReadsWhatIsWorkedOutByHand) {
     double volts;
     std::vector<double> ohms;  // of 电阻1, 电阻2, … in turn
     std::vector<const char*> meters;
-    const char* reading;                  // what each of them shows, without the unit
-    std::vector<double> motor_ohms = {};  // of 电动机1, … in turn
-    double range = 1e9;                   // of every meter
+    const char* reading;                                // what each of them shows, without the unit
+    std::vector<double> motor_ohms = {};                // of 电动机1, … in turn
+    double range = 1e9;                                 // of every meter
+    std::vector<std::pair<double, double>> lamps = {};  // ohms and rated volts of 电灯1, …
+    std::set<std::string> burnt = {};                   // the lamps that burn out
   } cases[] = {
       {divider, 3, {5, 330}, {"电压表1"}, "0.04477611940299"},  // 3/67
       {divider, 1.5, {1, 220}, {"电压表1"}, "0.006787330316742"},
@@ -379,9 +417,34 @@ TEST(ExactJudge, ReadsWhatIsWorkedOutByHand) {
       // at 1e-21 it has one digit.
       {three_motors, 1, {1e4}, {"电压表1"}, "0", {1e25, 9.99999999999999e24, 9999990000}},
       {two_motors, 1, {1e4}, {"电压表1"}, "1e-021", {9.99999999999999e24, 9999990000}},
+      // In series the first lamp to burn out opens the circuit and spares the others, so a
+      // voltmeter across it reads the source's voltage. Equally far over, the first in the table
+      // goes.
+      {two_lamps, 12, {}, {"电压表1"}, "12", {}, 1e9, {{10, 3.8}, {10, 3.8}}, {"电灯1"}},
+      // 4.233 V is 1.114 times 3.8 V, and 2.767 V only 1.107 times 2.5 V.
+      {"电源1∧ 电灯1∧; 电灯1∨ 电灯2∧ 电压表1∧; 电灯2∨ 电压表1∨ 电源1∨",
+       7,
+       {},
+       {"电压表1"},
+       "7",
+       {},
+       1e9,
+       {{8.3, 2.5}, {12.7, 3.8}},
+       {"电灯2"}},
+      // 10 V across the one, 5 V across each of the pair.
+      {"电源1∧ 电灯1∧ 电压表1∧; 电灯1∨ 电压表1∨ 电灯2∧ 电灯3∧; 电灯2∨ 电灯3∨ 电源1∨",
+       15,
+       {},
+       {"电压表1"},
+       "15",
+       {},
+       1e9,
+       {{10, 3.8}, {10, 3.8}, {10, 3.8}},
+       {"电灯1"}},
   };
   Dice dice(5);
-  for (const auto& [circuit, volts, ohms, meters, reading, motor_ohms, range] : cases) {
+  for (const auto& [circuit, volts, ohms, meters, reading, motor_ohms, range, lamps, burnt] :
+       cases) {
     Experiment experiment = Wired(circuit);
     FindComponent(experiment, source_name)->voltage = volts;
     for (int number = 0; const double value : ohms) {
@@ -390,12 +453,27 @@ TEST(ExactJudge, ReadsWhatIsWorkedOutByHand) {
     for (int number = 0; const double value : motor_ohms) {
       FindComponent(experiment, Name("电动机" + std::to_string(++number)))->resistance = value;
     }
+    for (int number = 0; const auto& [lamp_ohms, rated] : lamps) {
+      ComponentRecord& lamp = *FindComponent(experiment, Name("电灯" + std::to_string(++number)));
+      lamp.resistance = lamp_ohms;
+      lamp.rated_voltage = rated;
+    }
     for (ComponentRecord& part : experiment.components) {
       if (IsCurrentMeter(part.kind)) part.rated_current = range;
       if (IsVoltmeter(part.kind)) part.rated_voltage = range;
     }
+    const auto burnt_lamps = [](const Experiment& lesson) {
+      std::set<std::string> names;
+      for (const ComponentRecord& part : lesson.components) {
+        if (part.kind == Lamp && part.state == lamp_burnt_out) names.insert(ToText(part.name));
+      }
+      return names;
+    };
 
-    const ExactAnalysis truth(experiment);
+    Experiment settled = experiment;
+    Burning burning;
+    const ExactAnalysis truth = Settle(settled, burning);
+    EXPECT_EQ(burnt_lamps(settled), burnt) << circuit;
     for (const char* const meter : meters) {
       SCOPED_TRACE(std::string(circuit) + ", " + meter);
       const ComponentRecord& part = *FindComponent(experiment, Name(meter));
@@ -410,6 +488,7 @@ TEST(ExactJudge, ReadsWhatIsWorkedOutByHand) {
         Experiment solved = experiment;
         reports.insert(
             ReportOf(part.name, SolveCircuit(solved, LampDamageMode::BurnsOut).status_hint));
+        EXPECT_EQ(burnt_lamps(solved), burnt);
       }
       EXPECT_THAT(reports, testing::ElementsAre(due));
     }
@@ -645,6 +724,84 @@ Experiment SteepDivider(Dice& dice) {
     if (a != b) PlaceMeter(netlist, dice, false, a, b);
   }
   return netlist.BuildShuffled(dice);
+}
+
+// Lamps in series and side by side, nested, now and then with a resistor or a current meter among
+// them, voltmeters across some of them, and a source that overloads many. Resistances and ratings
+// come from a few values, scaled together by powers of two or a double apart, so that lamps are
+// often equally far over their ratings by different sums, or all but equally far.
+Experiment LampNest(Dice& dice) {
+  static constexpr std::array ratings = {3.8, 3.8, 2.5, 6.0};
+  static constexpr std::array ohms = {10.0, 10.0, 8.3, 12.7};
+  static constexpr std::array scales = {1.0, 1.0, 2.0, 0.5, 4.0};
+  static constexpr std::array volts = {12.0, 15.0, 24.0, 36.0};
+  const auto nearly = [&dice](double value) {
+    if (!dice.OneIn(6)) return value;
+    return std::nextafter(value, dice.OneIn(2) ? 0.0 : std::numeric_limits<double>::infinity());
+  };
+  Netlist netlist;
+  std::vector<std::pair<Node, Node>> lamps;
+  std::vector<std::pair<double, double>> values;  // rated volts and ohms of each lamp
+  const auto add_lamp = [&](Node a, Node b) {
+    if (dice.OneIn(3)) std::swap(a, b);
+    ComponentRecord& lamp = netlist.Add(Lamp, a, b);
+    const double scale = dice.Pick(scales);
+    if (!values.empty() && dice.OneIn(2)) {
+      // The twin of an earlier lamp, or one scaled from it.
+      const auto [rated, resistance] = dice.Pick(values);
+      const double by = dice.OneIn(2) ? 1 : scale;
+      lamp.rated_voltage = nearly(rated * by);
+      lamp.resistance = nearly(resistance * by);
+    } else {
+      lamp.rated_voltage =
+          dice.OneIn(8) ? AnyTyped(dice, 1, 20) : nearly(dice.Pick(ratings) * scale);
+      lamp.resistance = dice.OneIn(8) ? OhmsAsTyped(dice) : nearly(dice.Pick(ohms) * scale);
+    }
+    if (dice.OneIn(12)) lamp.state = lamp_burnt_out;
+    values.emplace_back(lamp.rated_voltage, lamp.resistance);
+    lamps.emplace_back(a, b);
+  };
+  const std::function<void(Node, Node, int)> nest = [&](Node a, Node b, int depth) {
+    if (depth == 0 || dice.OneIn(5)) {
+      if (dice.OneIn(8)) {
+        netlist.Add(Resistor, a, b).resistance = nearly(dice.Pick(ohms));
+      } else if (dice.OneIn(8)) {
+        const Node between = netlist.NewNode();
+        PlaceMeter(netlist, dice, true, a, between);
+        add_lamp(between, b);
+      } else {
+        add_lamp(a, b);
+      }
+      return;
+    }
+    const bool in_series = dice.OneIn(2);
+    const Node middle = in_series ? netlist.NewNode() : b;
+    nest(a, middle, depth - 1);
+    nest(in_series ? middle : a, b, depth - 1);
+  };
+  const Node plus = netlist.NewNode();
+  const Node minus = netlist.NewNode();
+  netlist.Add(Source, plus, minus).voltage =
+      dice.OneIn(4) ? AnyTyped(dice, 1, 60) : nearly(dice.Pick(volts));
+  nest(plus, minus, 4);
+  for (int i = lamps.empty() ? 0 : dice.Between(1, 3); i > 0; --i) {
+    const auto [a, b] = dice.Pick(lamps);
+    PlaceMeter(netlist, dice, false, a, b);
+  }
+  return netlist.BuildShuffled(dice);
+}
+
+// In series the first lamp that burns out opens the circuit, and the others go out undamaged.
+TEST(ExactReadings, LampsBurnOutOneAtATime) {
+  Tally tally;
+  for (int seed = 0; seed < Rounds(400); ++seed) {
+    Dice dice(seed);
+    CheckReadings(LampNest(dice), dice, "seed " + std::to_string(seed), tally);
+  }
+  EXPECT_GE(tally.lamps.burnt, Rounds(400)) << tally.Summary();
+  EXPECT_GE(tally.lamps.spared, Rounds(200)) << tally.Summary();
+  EXPECT_GE(tally.lamps.ties, Rounds(40)) << tally.Summary();
+  tally.Expect(Rounds(1000), Rounds(1000));
 }
 
 TEST(ExactReadings, SchoolCircuitsShowThirteenTrueDigits) {
