@@ -1,8 +1,10 @@
 // The layout of the main window, its menus and toolbar, and the file commands.
 #include "app/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -41,8 +43,13 @@ QWidget* Framed(QWidget* widget) {
   return frame;
 }
 
+// A path that would make the message wider than a small screen loses its middle.
 QString FailureText(const char* pattern, const QString& path, const FileError& error) {
-  return QString(pattern).arg(QDir::toNativeSeparators(path), QString::fromUtf8(error.what()));
+  constexpr int widest_path = 560;
+  const QString shown =
+      QFontMetrics(QApplication::font())
+          .elidedText(QDir::toNativeSeparators(path), Qt::ElideMiddle, widest_path);
+  return QString(pattern).arg(shown, QString::fromUtf8(error.what()));
 }
 
 }  // namespace

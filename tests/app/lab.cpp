@@ -56,6 +56,8 @@ Lab::Answer Lab::Press(QMessageBox::StandardButton button, const std::string& te
       return dialog.reject();
     }
     EXPECT_THAT(box->text().toStdString(), testing::HasSubstr(text_part));
+    // Not even a file's long name makes a message wider than the window on a small screen.
+    EXPECT_LE(box->sizeHint().width(), 1024) << box->text().toStdString();
     box->button(button)->click();
   };
 }
