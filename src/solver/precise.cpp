@@ -77,10 +77,11 @@ Pair Divide(Pair a, Pair b) {
 
 double Magnitude(Pair a) { return std::abs(a.high) + std::abs(a.low); }
 
-// Arithmetic on bounds, which are never below 0, rounded up. Each operation is rounded to the
-// nearest double, so the exact result lies below the next double up, even where it underflowed to
-// 0; taking that one after each step keeps every bound derived from bounds a bound. Only a result
-// that is exact stays as it is: a sum with 0, or a product with 0.
+// Arithmetic on bounds, which are never below 0, rounded up. An operation rounds to the nearest
+// double, so the next double up lies above its exact result, even one that underflowed to 0. With
+// every step taken so, and every divisor rounded down, a bound worked out from sizes and bounds is
+// at least the exact value of its formula. Only a result that is exact stays as it is: a sum with
+// 0, or a product with 0.
 double Up(double rounded) {
   return rounded == infinity ? rounded
                              : std::bit_cast<double>(std::bit_cast<std::uint64_t>(rounded) + 1);
@@ -94,7 +95,8 @@ double Times(double a, double b) { return a == 0 || b == 0 ? 0 : Up(a * b); }
 // For a divisor above 0.
 double Over(double a, double b) { return a == 0 ? 0 : Up(a / b); }
 
-// The next double down from a result above 0, which lies below the exact one.
+// The next double down from a result above 0 rounded to the nearest, which lies below the exact
+// one.
 double Down(double rounded) {
   return std::bit_cast<double>(std::bit_cast<std::uint64_t>(rounded) - 1);
 }
@@ -195,6 +197,8 @@ Precise Precise::TimesPowerOfTen(Precise value, int exponent) {
 }
 
 int Precise::Sign() const {
+  // The sizes of the two parts add up to at most two units more than the size of their sum, and
+  // each of the two roundings here may add one more: four units less lie below that exact size.
   const double size = Magnitude({high_, low_});
   if (error_ < size * (1 - 4 * unit)) return high_ > 0 ? 1 : -1;
   if (size == 0 && error_ == 0) return 0;

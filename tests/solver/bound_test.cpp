@@ -80,6 +80,10 @@ Rational Apply(Operation operation, const Rational& a, const Rational& b) {
   return operation == Operation::Sum ? a + b : operation == Operation::Product ? a * b : a / b;
 }
 
+Both Apply(Operation operation, const Both& a, const Both& b) {
+  return {Apply(operation, a.precise, b.precise), Apply(operation, a.exact, b.exact)};
+}
+
 bool IsExactlyZero(const Precise& value) { return value.Rough() == 0 && value.Bound() == 0; }
 
 // An operand is only known to within its bound, so the result's bound must reach every value that
@@ -229,9 +233,7 @@ TEST(Bound, HoldsForFormulasThatCancelOrChain) {
   for (const auto& [what, operation, a_high, a_low, b_high, b_low] : edges) {
     const Both a = Parts(a_high, a_low);
     const Both b = Parts(b_high, b_low);
-    EXPECT_TRUE(
-        Holds(Both{Apply(operation, a.precise, b.precise), Apply(operation, a.exact, b.exact)}))
-        << what;
+    EXPECT_TRUE(Holds(Apply(operation, a, b))) << what;
   }
 }
 
@@ -331,8 +333,7 @@ TEST(Bound, CoversOperandsOfWideBoundsInChains) {
         EXPECT_TRUE(CoversItsOperands(operation, operand.precise, value.precise)) << what;
       }
       const Operation operation = dice.Pick(operations);
-      value = {Apply(operation, value.precise, operand.precise),
-               Apply(operation, value.exact, operand.exact)};
+      value = Apply(operation, value, operand);
       EXPECT_TRUE(Holds(value)) << what;
     }
   }
