@@ -303,8 +303,9 @@ TEST(Bound, CoversOperandsOfWideBoundsInChains) {
         const double value = random_number(-6, 25);
         return with_bound(Typed(value), value * random_number(-25, 3));
       },
-      // Just above a power of two, with a low part just under half a unit and of the same sign,
-      // so that its size rounds down by almost half a unit; a bound of 3/4 to 4/5 of a unit.
+      // Just above a power of two, with a low part just under half a unit in the last place and
+      // of the same sign, so that its size rounds down by almost all of it; a bound of 3/8 to 2/5
+      // of a unit in the last place.
       [&] {
         const int exponent = dice.Between(-30, 30);
         const double high = std::ldexp(1 + dice.Between(1, 1000) * 0x1p-52, exponent);
