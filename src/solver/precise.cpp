@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -76,9 +77,38 @@ Pair Divide(Pair a, Pair b) {
 
 double Magnitude(Pair a) { return std::abs(a.high) + std::abs(a.low); }
 
-// What an operand's bound adds to a product. An exact 0 times a number of any bound, even an
-// infinite one, is still exactly 0.
-double Times(double size, double error) { return size == 0 || error == 0 ? 0 : size * error; }
+// Arithmetic on bounds, which are never below 0, rounded up. An operation rounds to the nearest
+// double, so the next double up lies above its exact result, even one that underflowed to 0. With
+// every step taken so, and every divisor rounded down, a bound worked out from sizes and bounds is
+// at least the exact value of its formula. Only a result that is exact stays as it is: a sum with
+// 0, or a product with 0.
+double Up(double rounded) {
+  return rounded == infinity ? rounded
+                             : std::bit_cast<double>(std::bit_cast<std::uint64_t>(rounded) + 1);
+}
+
+double Plus(double a, double b) { return a == 0 ? b : b == 0 ? a : Up(a + b); }
+
+// An exact 0 times a number of any bound, even an infinite one, is still exactly 0.
+double Times(double a, double b) { return a == 0 || b == 0 ? 0 : Up(a * b); }
+
+// For a divisor above 0.
+double Over(double a, double b) { return a == 0 ? 0 : Up(a / b); }
+
+// The next double down from a result above 0 rounded to the nearest, which lies below the exact
+// one.
+double Down(double rounded) {
+  return std::bit_cast<double>(std::bit_cast<std::uint64_t>(rounded) - 1);
+}
+
+// A bound on the size of a double-double: at least the size of its exact value.
+double SizeAbove(Pair a) { return Plus(std::abs(a.high), std::abs(a.low)); }
+
+// How far the rounding of an addition or a product may have taken its result from the exact one.
+double OwnRounding(Pair result) { return Times(SizeAbove(result), rounding); }
+
+// a - b for a above b, rounded down.
+double Minus(double a, double b) { return b == 0 ? a : Down(a - b); }
 
 // The size of a result that is not 0, kept from underflowing to 0 itself.
 double NotZero(double size) { return std::max(size, std::numeric_limits<double>::denorm_min()); }
@@ -89,8 +119,7 @@ Precise Precise::Rounded(double high, double low, double inherited, double own, 
   if (!std::isfinite(high) || size > largest_kept || (size != 0 && size < smallest_kept)) {
     return {high, low, infinity};
   }
-  // The bound is itself rounded; a few units more keep it a bound.
-  return {high, low, (inherited + own) * (1 + 4 * unit)};
+  return {high, low, Plus(inherited, own)};
 }
 
 // The current of a short circuit is infinite, and stays so without digits to doubt. A result that
@@ -100,25 +129,27 @@ bool Precise::AreFinite(const Precise& a, const Precise& b) {
 }
 
 Precise operator+(const Precise& a, const Precise& b) {
-  if (!Precise::AreFinite(a, b)) return {a.high_ + b.high_, 0, a.error_ + b.error_};
+  if (!Precise::AreFinite(a, b)) return {a.high_ + b.high_, 0, Plus(a.error_, b.error_)};
   const Pair sum = Add({a.high_, a.low_}, {b.high_, b.low_});
-  return Precise::Rounded(sum.high, sum.low, a.error_ + b.error_, Magnitude(sum) * rounding,
+  return Precise::Rounded(sum.high, sum.low, Plus(a.error_, b.error_), OwnRounding(sum),
                           Magnitude(sum));
 }
 
+// Where a may be as far as its bound ea from its value, and b as far as eb, their product may be
+// as far as |a| eb + |b| ea + ea eb from the product of the values.
 Precise operator*(const Precise& a, const Precise& b) {
-  if (!Precise::AreFinite(a, b)) return {a.high_ * b.high_, 0, a.error_ + b.error_};
+  if (!Precise::AreFinite(a, b)) return {a.high_ * b.high_, 0, Plus(a.error_, b.error_)};
   const Pair product = Multiply({a.high_, a.low_}, {b.high_, b.low_});
-  const double a_size = Magnitude({a.high_, a.low_});
-  const double b_size = Magnitude({b.high_, b.low_});
+  const double a_size = SizeAbove({a.high_, a.low_});
+  const double b_size = SizeAbove({b.high_, b.low_});
   return Precise::Rounded(
       product.high, product.low,
-      Times(a_size, b.error_) + Times(b_size, a.error_) + Times(a.error_, b.error_),
-      Magnitude(product) * rounding, a_size == 0 || b_size == 0 ? 0 : NotZero(a_size * b_size));
+      Plus(Plus(Times(a_size, b.error_), Times(b_size, a.error_)), Times(a.error_, b.error_)),
+      OwnRounding(product), a_size == 0 || b_size == 0 ? 0 : NotZero(a_size * b_size));
 }
 
 Precise operator/(const Precise& a, const Precise& b) {
-  if (!Precise::AreFinite(a, b)) return {a.high_ / b.high_, 0, a.error_ + b.error_};
+  if (!Precise::AreFinite(a, b)) return {a.high_ / b.high_, 0, Plus(a.error_, b.error_)};
   // As with doubles, a divisor of exactly 0 gives an infinite quotient.
   if (b.high_ == 0 && b.error_ == 0) return {a.high_ / b.high_, 0, a.error_};
   if (b.high_ == 0) return {a.high_ / b.high_, 0, infinity};
@@ -129,15 +160,18 @@ Precise operator/(const Precise& a, const Precise& b) {
   // the quotient is from the exact one. That product and that difference have proven bounds.
   const Pair taken = Multiply(quotient, divisor);
   const Pair left = Add(dividend, {-taken.high, -taken.low});
-  const double divisor_floor = (std::abs(b.high_) - std::abs(b.low_)) * (1 - 4 * unit);
-  const double own = (Magnitude(left) + (Magnitude(left) + Magnitude(taken)) * rounding) *
-                     (1 + 8 * unit) / divisor_floor;
-  // The exact divisor may lie as far as its bound from this one. If it could be 0, nothing is
-  // certain.
-  const double floor_left = divisor_floor - b.error_;
+  // The low part is at most half a unit of the high one, so this is above 0.
+  const double divisor_floor = Minus(std::abs(b.high_), std::abs(b.low_));
+  const double own =
+      Over(Plus(SizeAbove(left), Plus(OwnRounding(left), OwnRounding(taken))), divisor_floor);
+  // The exact divisor may lie as far as its bound from this one, the dividend as far as its own:
+  // the quotient then as far as (ea + |a / b| eb) / (|b| - eb). If the divisor could be 0, nothing
+  // is certain.
+  const double floor_left = divisor_floor > b.error_ ? Minus(divisor_floor, b.error_) : 0;
   const double inherited =
-      floor_left > 0 ? (a.error_ + Times(Magnitude(quotient) + own, b.error_)) / floor_left
-                     : infinity;
+      floor_left > 0
+          ? Over(Plus(a.error_, Times(Plus(SizeAbove(quotient), own), b.error_)), floor_left)
+          : infinity;
   return Precise::Rounded(quotient.high, quotient.low, inherited, own,
                           a.high_ == 0 ? 0 : NotZero(Magnitude(dividend) / Magnitude(divisor)));
 }
@@ -163,6 +197,8 @@ Precise Precise::TimesPowerOfTen(Precise value, int exponent) {
 }
 
 int Precise::Sign() const {
+  // The sizes of the two parts add up to at most two units more than the size of their sum, and
+  // each of the two roundings here may add one more: four units less lie below that exact size.
   const double size = Magnitude({high_, low_});
   if (error_ < size * (1 - 4 * unit)) return high_ > 0 ? 1 : -1;
   if (size == 0 && error_ == 0) return 0;

@@ -3,10 +3,10 @@
 
 namespace ferrowen::solver {
 
-// The rounding of the fast arithmetic reaches across a bound that a reading or a verdict turns
-// on: an exact half of the last digit shown, a meter's range plus the tolerance exactly, or two
-// lamps exactly as far over their ratings. Whoever asked solves the circuit again in fractions,
-// where every such question has an answer.
+// The rounding of the fast arithmetic reaches across an edge that a reading or a verdict turns on:
+// an exact half of the last digit shown, a meter's range plus the tolerance, or two lamps exactly
+// as far over their ratings. Whoever asked solves the circuit again in fractions, where every such
+// question has an answer.
 struct Undecided {};
 
 // A number carried as the unevaluated sum of two doubles, about 32 significant digits, with a bound

@@ -2,10 +2,12 @@
 // typed decimals lies within it, and so does every value that the operands' own bounds allow.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,7 @@ Both operator+(const Both& a, const Both& b) { return {a.precise + b.precise, a.
 Both operator-(const Both& a, const Both& b) { return {a.precise - b.precise, a.exact - b.exact}; }
 Both operator*(const Both& a, const Both& b) { return {a.precise * b.precise, a.exact * b.exact}; }
 Both operator/(const Both& a, const Both& b) { return {a.precise / b.precise, a.exact / b.exact}; }
+Both operator-(const Both& a) { return {-a.precise, -a.exact}; }
 // A double-double with the given parts, which the sum of two doubles gives without rounding.
 Both Parts(double high, double low) { return Exactly(high) + Exactly(low); }
 
@@ -69,45 +72,65 @@ testing::AssertionResult Holds(const Both& value) {
 
 enum class Operation { Sum, Product, Quotient };
 
-// An operand is only known to within its bound, so the result's bound must reach as far as the
-// operation can take any value in there: as far as the result's own rounding, plus the spread
-// of the exact results over the operands' bounds. The spread is the least such a worst case
-// reaches, so that rounding of the spread itself can never count against the code.
+Precise Apply(Operation operation, const Precise& a, const Precise& b) {
+  return operation == Operation::Sum ? a + b : operation == Operation::Product ? a * b : a / b;
+}
+
+Rational Apply(Operation operation, const Rational& a, const Rational& b) {
+  return operation == Operation::Sum ? a + b : operation == Operation::Product ? a * b : a / b;
+}
+
+Both Apply(Operation operation, const Both& a, const Both& b) {
+  return {Apply(operation, a.precise, b.precise), Apply(operation, a.exact, b.exact)};
+}
+
+bool IsExactlyZero(const Precise& value) { return value.Rough() == 0 && value.Bound() == 0; }
+
+// An operand is only known to within its bound, so the result's bound must reach every value that
+// the operation gives over all the operands that their bounds allow. Those values fill a range
+// whose ends lie at its corners, where each operand is at one end of its bound: the farthest of
+// them from the result is the worst case, with the result's own rounding in it. Where the
+// divisor's bound reaches 0 there is no such range, and the only bound is an infinite one.
 testing::AssertionResult CoversItsOperands(Operation operation, const Precise& a,
                                            const Precise& b) {
-  const Precise result = operation == Operation::Sum       ? a + b
-                         : operation == Operation::Product ? a * b
-                                                           : a / b;
-  if (IsInfinite(result.Bound()) || IsInfinite(a.Bound()) || IsInfinite(b.Bound())) {
+  const Precise result = Apply(operation, a, b);
+  const double bound = result.Bound();
+  if (IsInfinite(bound) || !std::isfinite(a.High()) || !std::isfinite(b.High())) {
     return testing::AssertionSuccess();
   }
-  const Rational x = Held(a);
-  const Rational y = Held(b);
-  const Rational x_bound = Binary(a.Bound());
-  const Rational y_bound = Binary(b.Bound());
-  Rational exact;
-  Rational spread;
-  switch (operation) {
-    case Operation::Sum:
-      exact = x + y;
-      spread = x_bound + y_bound;
-      break;
-    case Operation::Product:
-      exact = x * y;
-      spread = Abs(x) * y_bound + Abs(y) * x_bound - x_bound * y_bound;
-      break;
-    case Operation::Quotient:
-      exact = x / y;
-      spread = (x_bound + Abs(exact) * y_bound) / (Abs(y) + y_bound);
-      break;
+  if (!(bound >= 0)) return testing::AssertionFailure() << "the bound is " << bound;
+  std::vector<Rational> corners;
+  if (IsInfinite(a.Bound()) || IsInfinite(b.Bound())) {
+    // Only an exact 0 times a number of any bound is known: it is exactly 0.
+    if (operation != Operation::Product || !(IsExactlyZero(a) || IsExactlyZero(b))) {
+      return testing::AssertionFailure() << "an operand has no bound, yet the result has " << bound;
+    }
+    corners.emplace_back();
+  } else {
+    const Rational x = Held(a);
+    const Rational y = Held(b);
+    const Rational x_bound = Binary(a.Bound());
+    const Rational y_bound = Binary(b.Bound());
+    if (operation == Operation::Quotient && Abs(y) <= y_bound) {
+      return testing::AssertionFailure()
+             << "the divisor may be 0, yet the quotient has the bound " << bound;
+    }
+    for (const Rational& x_end : {x - x_bound, x + x_bound}) {
+      for (const Rational& y_end : {y - y_bound, y + y_bound}) {
+        corners.push_back(Apply(operation, x_end, y_end));
+      }
+    }
   }
-  const Rational own = Abs(exact - Held(result));
-  if (own + spread <= Binary(result.Bound())) return testing::AssertionSuccess();
-  constexpr double unit = 0x1p-53;
+  const Rational held = Held(result);
+  Rational farthest;
+  for (const Rational& corner : corners) farthest = std::max(farthest, Abs(corner - held));
+  const Rational limit = Binary(bound);
+  if (farthest <= limit) return testing::AssertionSuccess();
+  constexpr std::array names = {"sum", "product", "quotient"};
   return testing::AssertionFailure()
-         << "the rounding alone is " << ToDouble(own / Abs(exact)) / (unit * unit)
-         << " u² of the result, the operands spread " << ShownText(spread, 3)
-         << ", and the bound is " << result.Bound();
+         << "a value that the operands of a " << names.at(static_cast<std::size_t>(operation))
+         << " allow lies " << ShownText((farthest - limit) / limit, 3) << " of the bound " << bound
+         << " beyond it";
 }
 
 // Operands whose rounding in the operation comes closest to the bounds proven for it: highs at the
@@ -210,10 +233,7 @@ TEST(Bound, HoldsForFormulasThatCancelOrChain) {
   for (const auto& [what, operation, a_high, a_low, b_high, b_low] : edges) {
     const Both a = Parts(a_high, a_low);
     const Both b = Parts(b_high, b_low);
-    EXPECT_TRUE(Holds(operation == Operation::Sum       ? a + b
-                      : operation == Operation::Product ? a * b
-                                                        : a / b))
-        << what;
+    EXPECT_TRUE(Holds(Apply(operation, a, b))) << what;
   }
 }
 
@@ -254,6 +274,68 @@ TEST(Bound, HoldsForRandomTypedValues) {
     EXPECT_TRUE(Holds(a / b * b - a)) << what;
     for (const Operation operation : {Operation::Sum, Operation::Product, Operation::Quotient}) {
       EXPECT_TRUE(CoversItsOperands(operation, a.precise, b.precise)) << what;
+    }
+  }
+}
+
+// Operands whose bounds lie far above their own rounding, each a value plus a large multiple of
+// what 0.1 × 3 − 0.3 leaves in double-doubles, which is 0 only within its bound: typed values, and
+// values on the edges where each rounding of a product's bound loses the most. Each step of a chain
+// of sums, products and quotients of them must cover all that its operands allow.
+TEST(Bound, CoversOperandsOfWideBoundsInChains) {
+  Dice dice(20250307);
+  const Both left_over = Typed(0.1) * Whole(3) - Typed(0.3);
+  const auto with_bound = [&left_over](const Both& value, double bound) {
+    return value + Exactly(bound / left_over.precise.Bound()) * left_over;
+  };
+  const auto random_number = [&dice](int lowest, int highest) {
+    std::string text = std::to_string(dice.Between(1, 9)) + ".";
+    const int length = dice.Between(1, 17);
+    for (int i = 1; i < length; ++i) text += std::to_string(dice.Between(0, 9));
+    return std::stod(text + "e" + std::to_string(dice.Between(lowest, highest)));
+  };
+  const auto between = [&dice](double low, double high) {
+    return low + (high - low) * dice.Between(0, 1 << 20) * 0x1p-20;
+  };
+  const std::function<Both()> kinds[] = {
+      // A typed value, with a bound from a part in 10^25 of it to many times it.
+      [&] {
+        const double value = random_number(-6, 25);
+        return with_bound(Typed(value), value * random_number(-25, 3));
+      },
+      // Just above a power of two, with a low part just under half a unit in the last place and
+      // of the same sign, so that its size rounds down by almost all of it; a bound of 3/8 to 2/5
+      // of a unit in the last place.
+      [&] {
+        const int exponent = dice.Between(-30, 30);
+        const double high = std::ldexp(1 + dice.Between(1, 1000) * 0x1p-52, exponent);
+        return with_bound(Parts(high, std::ldexp(between(0.49, 0.5), exponent - 52)),
+                          std::ldexp(between(0.75, 0.8), exponent - 53));
+      },
+      // A bound about as large as the value, just under 5/4 of a power of two, where the last
+      // rounding of a product's bound adds the least to it.
+      [&] {
+        const int exponent = dice.Between(-30, 30);
+        const double high = std::ldexp(between(1.18, 1.25), exponent);
+        return with_bound(Parts(high, std::ldexp(between(-0.5, 0.5), exponent - 52)),
+                          std::ldexp(between(1.2, 1.25), exponent));
+      },
+  };
+  constexpr std::array operations = {Operation::Sum, Operation::Product, Operation::Quotient};
+  for (int round = 0; round < Rounds(100); ++round) {
+    Both value = dice.Pick(kinds)();
+    if (dice.OneIn(2)) value = -value;
+    for (int step = 0; step < 4; ++step) {
+      Both operand = dice.Pick(kinds)();
+      if (dice.OneIn(2)) operand = -operand;
+      const std::string what = "round " + std::to_string(round) + ", step " + std::to_string(step);
+      for (const Operation operation : operations) {
+        EXPECT_TRUE(CoversItsOperands(operation, value.precise, operand.precise)) << what;
+        EXPECT_TRUE(CoversItsOperands(operation, operand.precise, value.precise)) << what;
+      }
+      const Operation operation = dice.Pick(operations);
+      value = Apply(operation, value, operand);
+      EXPECT_TRUE(Holds(value)) << what;
     }
   }
 }

@@ -95,6 +95,9 @@ TEST(Precise, RoundsToTheDigitsThatTheExactValueHas) {
 }
 
 TEST(Precise, TellsTheSignOnlyWhereItIsSure) {
+  // 0 only within its bound.
+  const Precise left_over = Precise::Typed(0.1) * Precise(3) - Precise::Typed(0.3);
+  const Precise unbounded = Precise(1) / left_over;
   const struct {
     const char* what;
     Precise value;
@@ -110,6 +113,11 @@ TEST(Precise, TellsTheSignOnlyWhereItIsSure) {
       {"a divisor of exactly 0, as with doubles", Precise(1) / Precise(), 1},
       {"a value past the range that the bound holds in",
        Precise::Typed(1e-200) * Precise::Typed(1e-200), std::nullopt},
+      {"a divisor whose bound reaches 0", unbounded, std::nullopt},
+      {"an exact 0 times a typed value", Precise() * Precise::Typed(0.1), 0},
+      {"an exact 0 times a bound far above the value",
+       Precise::Exactly(1e30) * left_over * Precise(), 0},
+      {"and one of no bound", unbounded * Precise(), 0},
   };
   for (const auto& [what, value, sign] : cases) EXPECT_EQ(SignOf(value), sign) << what;
   EXPECT_EQ((Precise(1) / Precise()).Rough(), infinity);
