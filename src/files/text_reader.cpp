@@ -145,10 +145,11 @@ class Reader {
   // bytes are seldom plain text.
   bool IsGarbledVersion(std::string_view version) const {
     constexpr std::size_t block_size = 8;
+    if (version == syntax::version || !version.starts_with(syntax::version)) return false;
+    // The first line is the signature and the version, so the number is all there.
     const std::string_view after_number =
         text_.substr(syntax::signature.size() + syntax::version.size());
-    return version != syntax::version && version.starts_with(syntax::version) &&
-           !IsPlainText(WholeCharacters(after_number, block_size));
+    return !IsPlainText(WholeCharacters(after_number, block_size));
   }
 
   [[noreturn]] void Fail(std::string_view reason) const {

@@ -148,6 +148,8 @@ TEST(ExperimentText, DamageIsRefusedWithItsLineAndReason) {
     text.replace(text.find(good), good.size(), bad);
     EXPECT_THAT(TextRefusal(text), HasSubstr(reason));
   }
+  // A version shorter than this one's ends the text.
+  EXPECT_EQ(TextRefusal("FERROWEN\t3\n"), "第1行：只能打开 3.1 版的文件，这个文件的版本是：“3”");
   // Where a seal vouches for the text, its first line names another version whatever follows.
   for (const std::string version : {"3.10", "4.0-β"}) {
     EXPECT_EQ(RefusalOf([&] {
