@@ -20,6 +20,9 @@ namespace {
 constexpr int box_width = 170;
 // Room for the longest value, with every digit that it was typed with.
 constexpr std::string_view longest_value = "8.8888888888888888e-008";
+// What a box keeps beside its text: the frame, the padding of the style sheet, its own margins and
+// the cursor, with a few pixels to spare.
+constexpr int box_beside_text = 24;
 
 // A Chinese input method types the full-width forms of ASCII, and "。" for the decimal point.
 // Nothing else is folded: "10²" is not 102.
@@ -50,8 +53,8 @@ ParameterDialog::ParameterDialog(Editor& editor, Quantity first, QWidget* parent
   for (const Quantity quantity : SettableQuantities(component.kind)) {
     auto* const box = new QLineEdit(ToQt(ValueText(GetQuantity(component, quantity))));
     box->setObjectName(ToQt(ToText(quantity)));
-    box->setMinimumWidth(
-        std::max(box_width, box->fontMetrics().horizontalAdvance(ToQt(longest_value)) + 24));
+    box->setMinimumWidth(std::max(
+        box_width, box->fontMetrics().horizontalAdvance(ToQt(longest_value)) + box_beside_text));
     form->addRow(CaptionOf(quantity), box);
     boxes_[quantity] = box;
   }
