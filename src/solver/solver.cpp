@@ -65,31 +65,30 @@ bool IsAcrossSource(const NodeLists& nodes, ElementName lamp) {
          (AreJoined(nodes, pos, minus) && AreJoined(nodes, neg, plus));
 }
 
-// For each place in the component table, whether a lamp that conducts is there across the source.
-std::vector<bool> LampsAcrossSource(const Circuit& circuit, const NodeLists& nodes) {
-  std::vector<bool> across(circuit.Components().size());
-  for (std::size_t place = 0; place < across.size(); ++place) {
-    const ComponentRecord& component = circuit.Components()[place];
-    across[place] = component.kind == ComponentKind::Lamp && !circuit.IsOpen(component) &&
-                    IsAcrossSource(nodes, component.name);
-  }
-  return across;
-}
-
 // The first lamp that burns out opens its branch, which may take the overload off the others: of
 // the lamps above their limit, the one furthest over it burns, the first in the table among equals,
 // and the circuit is solved again. The lamps across the source that come in this order before the
 // first of the others would burn one solve after another with nothing else changing in between,
 // and then that first of the others; so they all burn out of this one solve.
 template <typename Number>
-std::vector<std::size_t> LampsToBurn(const Circuit& circuit, const std::vector<bool>& across_source,
+std::vector<std::size_t> LampsToBurn(const Circuit& circuit,
                                      const ElementResults<Number>& element_results,
                                      const Solution& solution) {
   const std::vector<ComponentRecord>& components = circuit.Components();
-  const auto overloaded = [&](std::size_t place) {
+  std::vector<std::size_t> overloaded;
+  for (std::size_t place = 0; place < components.size(); ++place) {
     const ComponentRecord& lamp = components[place];
-    return lamp.kind == ComponentKind::Lamp && !circuit.IsOpen(lamp) &&
-           solution.Glow(lamp.name) == LampGlow::BurntOut;
+    if (lamp.kind == ComponentKind::Lamp && !circuit.IsOpen(lamp) &&
+        solution.Glow(lamp.name) == LampGlow::BurntOut) {
+      overloaded.push_back(place);
+    }
+  }
+  if (overloaded.empty()) return {};
+
+  // Joining terminals is all that tells what lies across the source, and open elements join none.
+  const NodeLists nodes = circuit.FullNodeLists();
+  const auto across_source = [&](std::size_t place) {
+    return IsAcrossSource(nodes, components[place].name);
   };
   const auto voltage = [&](std::size_t place) {
     return element_results.VoltageAcross(components[place].name);
@@ -99,13 +98,13 @@ std::vector<std::size_t> LampsToBurn(const Circuit& circuit, const std::vector<b
   };
 
   std::optional<std::size_t> first_inside;
-  for (std::size_t place = 0; place < components.size(); ++place) {
-    if (across_source[place] || !overloaded(place)) continue;
+  for (const std::size_t place : overloaded) {
+    if (across_source(place)) continue;
     if (!first_inside || is_further_over(place, *first_inside)) first_inside = place;
   }
   std::vector<std::size_t> burning;
-  for (std::size_t place = 0; place < components.size(); ++place) {
-    if (!across_source[place] || !overloaded(place)) continue;
+  for (const std::size_t place : overloaded) {
+    if (!across_source(place)) continue;
     if (!first_inside || is_further_over(place, *first_inside) ||
         (place < *first_inside && !is_further_over(*first_inside, place))) {
       burning.push_back(place);
@@ -136,9 +135,6 @@ Outcome SolveIn(const Experiment& experiment, LampDamageMode lamp_damage_mode) {
   }
 
   circuit.RemoveOpenElements(nodes);
-  const bool burns_out = lamp_damage_mode == LampDamageMode::BurnsOut;
-  const std::vector<bool> across_source =
-      burns_out ? LampsAcrossSource(circuit, nodes) : std::vector<bool>();
   const Reduction reduction(std::move(nodes), circuit.ConductingElements(),
                             Reduction::Subject::AllButTheSource);
   const bool source_left_alone = SmallerSourceNode(reduction.Nodes()) == 1;
@@ -156,8 +152,8 @@ Outcome SolveIn(const Experiment& experiment, LampDamageMode lamp_damage_mode) {
   Outcome outcome = {LampsAndMotors(circuit, texts::circuit_complete, element_results)};
   ShowVoltmeters(circuit, reduction, element_results, outcome.solution);
   AmmeterCurrents(circuit, element_results, outcome.solution);
-  if (burns_out) {
-    outcome.burning = LampsToBurn(circuit, across_source, element_results, outcome.solution);
+  if (lamp_damage_mode == LampDamageMode::BurnsOut) {
+    outcome.burning = LampsToBurn(circuit, element_results, outcome.solution);
   }
   return outcome;
 }
